@@ -1,0 +1,110 @@
+#include "engine/scene/Transform.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/runtime/Log.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace Pelmar::Engine {
+namespace {
+
+constexpr float kFullTurnDegrees = 360;
+
+/// Under a mirrored parent, a child turns the other way.
+float TurnDirection(Vec2 parentScale) {
+    return parentScale.x * parentScale.y < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vec2 position) {
+    if (std::exchange(localPosition_, position) != position) MarkMoved();
+}
+
+void Transform::SetLocalAngle(float degrees) {
+    const float angle = Wrap(degrees, kFullTurnDegrees);
+    if (std::exchange(localAngle_, angle) != angle) MarkMoved();
+}
+
+void Transform::SetLocalScale(Vec2 scale) {
+    if (std::exchange(localScale_, scale) != scale) MarkMoved();
+}
+
+void Transform::SetPosition(Vec2 position) {
+    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
+}
+
+void Transform::SetAngle(float degrees) {
+    SetLocalAngle(parent_ ? (degrees - parent_->Angle()) * TurnDirection(parent_->WorldScale()) : degrees);
+}
+
+void Transform::ClearChanged() {
+    if (stale_) RefreshWorld();
+    changed_ = false;
+}
+
+void Transform::SetParent(Transform* parent, Keep keep) {
+    if (parent == parent_) return;
+    if (!Log::Assert(!parent || !parent->IsWithin(*this), "'{}' cannot go under itself", Owner().Name())) return;
+
+    const WorldPlacement before = keep == Keep::World ? World() : WorldPlacement{};
+    LeaveSiblings();
+    parent_ = parent;
+    Siblings().push_back(this);
+    MarkMoved();
+    OnReparented(keep);
+
+    if (keep == Keep::World) {
+        const Vec2 outer = parent ? parent->WorldScale() : Vec2{1, 1};
+        if (outer.x != 0 && outer.y != 0) SetLocalScale(before.scale / outer);
+        SetAngle(before.angle);
+        SetPosition(before.matrix.origin);
+    }
+    Owner().UpdateActiveInHierarchy();
+}
+
+bool Transform::IsWithin(const Transform& ancestor) const {
+    for (const Transform* transform = this; transform; transform = transform->parent_) {
+        if (transform == &ancestor) return true;
+    }
+    return false;
+}
+
+int Transform::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    LeaveSiblings();
+    auto& siblings = Siblings();
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+void Transform::RefreshWorld() const {
+    const WorldPlacement outer = parent_ ? parent_->World() : WorldPlacement{};
+    world_.matrix = outer.matrix * Affine::Placement(localPosition_, localAngle_, localScale_);
+    world_.scale = outer.scale * localScale_;
+    world_.angle = Wrap(outer.angle + localAngle_ * TurnDirection(outer.scale), kFullTurnDegrees);
+    ++world_.version;
+    stale_ = false;
+}
+
+void Transform::MarkMoved() {
+    if (stale_) return;
+    stale_ = changed_ = true;
+    for (Transform* child : children_) child->MarkMoved();
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return parent_ ? parent_->children_ : Scene::Current().roots_;
+}
+
+void Transform::LeaveSiblings() {
+    // From the back: what is re-parented has usually just been made.
+    auto& siblings = Siblings();
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+}
+
+}  // namespace Pelmar::Engine

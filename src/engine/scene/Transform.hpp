@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Affine.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace Pelmar::Engine {
+
+/// What re-parenting leaves unchanged.
+enum class Keep { Local, World };
+
+/// An object's place in the plane and in the hierarchy. Depth is no part of it: drawing goes by layer and order.
+/// Angles are in degrees, anticlockwise, and read back in [0, 360).
+class Transform : public Component {
+public:
+    Vec2 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vec2 position);
+    float LocalAngle() const { return localAngle_; }
+    void SetLocalAngle(float degrees);
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+
+    Vec2 Position() const { return LocalToWorld().origin; }
+    void SetPosition(Vec2 position);
+    float Angle() const { return World().angle; }
+    void SetAngle(float degrees);
+    /// The product of the scales up to the root, signs included.
+    Vec2 WorldScale() const { return World().scale; }
+
+    const Affine& LocalToWorld() const { return World().matrix; }
+    Vec2 ToWorld(Vec2 localPoint) const { return LocalToWorld().MapPoint(localPoint); }
+    Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse().MapPoint(worldPoint); }
+
+    /// True at first, and again whenever this transform or an ancestor has moved since `ClearChanged`.
+    bool HasChanged() const { return changed_; }
+    void ClearChanged();
+    /// Differs from its earlier values whenever the world placement may have; for caches that share a transform.
+    std::uint32_t WorldVersion() const { return World().version; }
+
+    Transform* Parent() const { return parent_; }
+    /// Becomes the last child of `parent`, or a root. Nothing happens when `parent` is the parent already.
+    void SetParent(Transform* parent, Keep keep = Keep::Local);
+    /// Also true for the transform itself.
+    bool IsWithin(const Transform& ancestor) const;
+
+    /// Copy the list before re-parenting or adding children in a loop over it.
+    const std::vector<Transform*>& Children() const { return children_; }
+    int SiblingIndex() const;
+    /// Clamped to the siblings there are.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+
+    /// None for a plain transform.
+    virtual LayoutRect* AsLayoutRect() { return nullptr; }
+
+protected:
+    /// The parent has just been replaced.
+    virtual void OnReparented(Keep /*keep*/) {}
+
+private:
+    friend class Scene;
+
+    struct WorldPlacement {
+        Affine matrix;
+        Vec2 scale{1, 1};
+        float angle = 0;
+        std::uint32_t version = 0;
+    };
+
+    const WorldPlacement& World() const {
+        if (stale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    void MarkMoved();
+    std::vector<Transform*>& Siblings() const;
+    void LeaveSiblings();
+
+    Vec2 localPosition_{0, 0};
+    Vec2 localScale_{1, 1};
+    float localAngle_ = 0;
+    mutable WorldPlacement world_;
+    // When a transform is stale, it and all its descendants are both stale and changed.
+    mutable bool stale_ = true;
+    bool changed_ = true;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace Pelmar::Engine

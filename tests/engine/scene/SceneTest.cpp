@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.hpp"
+#include "engine/scene/Scene.hpp"
+#include "support/RuntimeTest.hpp"
+
+namespace Pelmar::Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Calls = std::vector<std::string>;
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+};
+
+class HookProbe : public Component, public IGreeter {
+public:
+    explicit HookProbe(Calls& calls) : calls_(calls) {}
+
+    std::function<void()> onCreate, onUpdate, onDestroy;
+
+private:
+    void Record(const char* hook, const std::function<void()>& then = {}) {
+        calls_.push_back(hook);
+        if (then) then();
+    }
+    void OnCreate() override { Record("create", onCreate); }
+    void OnEnable() override { Record("enable"); }
+    void OnStart() override { Record("start"); }
+    void OnUpdate() override { Record("update", onUpdate); }
+    void OnAfterUpdate() override { Record("after"); }
+    void OnDisable() override { Record("disable"); }
+    void OnDestroy() override { Record("destroy", onDestroy); }
+    void OnQuit() override { Record("quit"); }
+
+    Calls& calls_;
+};
+
+struct CallRecord {
+    Calls calls;
+};
+
+class SceneTest : protected CallRecord, public Testing::RuntimeTest {
+protected:
+    HookProbe& AddProbe(Transform* parent = nullptr) {
+        return SceneObject::Create("probe", parent).AddComponent<HookProbe>(calls);
+    }
+    Calls TakeCalls() { return std::exchange(calls, {}); }
+};
+
+TEST_F(SceneTest, HooksFollowTheAncestorsActiveFlags) {
+    SceneObject& parent = SceneObject::Create("parent");
+    AddProbe(&parent.GetTransform());
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("create", "enable", "start", "update", "after"));
+
+    parent.SetActive(false);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("disable"));
+    EXPECT_TRUE(Scene::Current().FindAll<IGreeter>().empty());
+
+    parent.SetActive(true);
+    Step();
+    runtime.Quit();
+    EXPECT_THAT(TakeCalls(), ElementsAre("enable", "update", "after", "quit"));
+}
+
+TEST_F(SceneTest, AnObjectDestroyedInItsOwnCallbackLastsUntilTheEndOfTheFrame) {
+    HookProbe& probe = AddProbe();
+    const Handle<IGreeter> handle = &probe;
+    const Handle<SceneObject> child = &probe.Owner().AddChild("child");
+    probe.onUpdate = [&] {
+        probe.Owner().Destroy();
+        EXPECT_TRUE(handle && child->IsBeingDestroyed());
+    };
+    Step();
+
+    EXPECT_THAT(calls, ElementsAre("create", "enable", "start", "update", "after", "disable", "destroy"));
+    AddProbe();
+    EXPECT_FALSE(handle || child);
+    EXPECT_EQ(Scene::Current().ObjectCount(), 1u);
+}
+
+TEST_F(SceneTest, ADestroyHookMayDestroyOthersAndRescueAChild) {
+    HookProbe& probe = AddProbe();
+    const Handle<SceneObject> rescued = &probe.Owner().AddChild("rescued");
+    const Handle<HookProbe> other = &AddProbe();
+    probe.onDestroy = [&] {
+        rescued->GetTransform().SetParent(nullptr);
+        other->Owner().Destroy();
+    };
+    probe.DestroyComponent();
+    probe.Owner().Destroy();
+    Step();
+
+    EXPECT_FALSE(other);
+    EXPECT_THAT(Scene::Current().Roots(), ElementsAre(&rescued->GetTransform()));
+}
+
+TEST_F(SceneTest, UsingAnEmptyHandleIsLoggedAndTheFrameGoesOn) {
+    AddProbe().onUpdate = [] { Handle<SceneObject>()->SetActive(false); };
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("empty Handle<Pelmar.Engine.SceneObject>")));
+    EXPECT_EQ(calls.back(), "after");
+}
+
+TEST_F(SceneTest, ATemplateIsCreatedOnlyOnceItsFieldsAreSet) {
+    const Transform* parentAtCreation = nullptr;
+    Assets::RegisterTemplate<HookProbe>("HookProbe", [&]() -> HookProbe& {
+        HookProbe& probe = AddProbe();
+        probe.onCreate = [&] { parentAtCreation = probe.GetTransform().Parent(); };
+        return probe;
+    });
+    Transform& parent = SceneObject::Create("parent").GetTransform();
+    const Template<Component> asBase = Assets::FindTemplate<HookProbe>();
+    asBase.Instantiate(&parent);
+
+    EXPECT_EQ(parentAtCreation, &parent);
+    EXPECT_FALSE(Assets::FindTemplate<HookProbe>("other"));
+}
+
+}  // namespace
+}  // namespace Pelmar::Engine
