@@ -32,9 +32,6 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
-    /// The bit (0 to 31) that a camera's culling mask must have to see this object. Children do not inherit it.
-    int CullingLayer() const { return cullingLayer_; }
-    void SetCullingLayer(int layer) { cullingLayer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -137,7 +134,6 @@ private:
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::size_t sceneIndex_ = 0;
-    int cullingLayer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool marked_ = false;

@@ -1,0 +1,10 @@
+// The texture times the vertex colour.
+
+#pragma vertex
+vec2 Place() {
+    v_color = Premultiply(a_color);
+    return a_position;
+}
+
+#pragma fragment
+vec4 Shade() { return MainTexel(v_uv) * v_color; }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/Mesh.hpp"
+#include "engine/math/Affine.hpp"
+
+namespace Pelmar::Engine {
+
+class Shader;
+class Texture;
+
+/// What may be drawn on, in world units: `bounds`, less the corners of `rounded` when `radius` is above zero.
+struct Clip {
+    Rect bounds;
+    Rect rounded;
+    float radius = 0;
+
+    bool operator==(const Clip&) const = default;
+};
+
+/// One draw call.
+struct DrawCommand {
+    const Shader* shader = nullptr;
+    int pass = 0;
+    bool textured = false;
+    bool blended = true;
+    Clip clip;
+    /// Without a mesh, the indices are the list's own.
+    MeshPtr mesh;
+    Affine objectToWorld;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    /// Where the shader's inputs start in the list; they follow in the shader's order.
+    std::uint32_t firstValue = 0;
+    std::uint32_t firstArray = 0;
+    std::uint32_t firstTexture = 0;
+
+    bool operator==(const DrawCommand&) const = default;
+};
+
+/// A recorded picture: all that the GPU needs to draw it, now or later. Equal lists give equal pictures, which is how a
+/// still screen avoids being drawn again.
+struct DrawList {
+    /// Each array starts at a multiple of this many floats, the most that a GPU may ask of a uniform block.
+    static constexpr std::size_t kArrayAlignment = 64;
+    static constexpr std::size_t AlignedArraySize(std::size_t floats) {
+        return (floats + kArrayAlignment - 1) / kArrayAlignment * kArrayAlignment;
+    }
+
+    struct TextureUse {
+        std::shared_ptr<const Texture> texture;
+        std::uint32_t version = 0;
+
+        bool operator==(const TextureUse&) const = default;
+    };
+
+    /// Maps the world onto the target, whose corners are (-1, -1) and (1, 1).
+    Affine worldToTarget;
+    Color32 background{0, 0, 0, 0};
+    std::vector<DrawCommand> commands;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<float> values;
+    std::vector<float> arrays;
+    std::vector<TextureUse> textures;
+
+    /// Keeps the view, the background and the memory.
+    void ClearCommands();
+    bool operator==(const DrawList& other) const;
+};
+
+}  // namespace Pelmar::Engine
