@@ -15,7 +15,10 @@ std::string EncodeFrames(const CutFrames& frames) {
         bytes += {static_cast<char>(number & 0xFF), static_cast<char>(number >> 8)};
     }
     for (const Bitmap& frame : frames) {
-        bytes.append(reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size() * sizeof(frame.pixels[0]));
+        for (int y = frame.height - 1; y >= 0; --y) {
+            bytes.append(reinterpret_cast<const char*>(&frame.pixels[y * frame.width]),
+                         sizeof(glm::u8vec4) * frame.width);
+        }
     }
     return bytes;
 }
@@ -26,13 +29,15 @@ CutFrames DecodeFrames(std::string_view bytes) {
         return static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8;
     };
     const int width = number(0), height = number(2);
-    const std::size_t frameSize = sizeof(glm::u8vec4) * width * height;
-    if (bytes.size() != kHeaderSize + kFrameCount * frameSize) throw std::runtime_error("A cut's frames are damaged");
+    const std::size_t rowSize = sizeof(glm::u8vec4) * width;
+    if (bytes.size() != kHeaderSize + kFrameCount * height * rowSize)
+        throw std::runtime_error("A cut's frames are damaged");
 
     CutFrames frames;
-    for (int i = 0; i < kFrameCount; ++i) {
-        frames[i] = Bitmap(width, height);
-        std::memcpy(frames[i].pixels.data(), bytes.data() + kHeaderSize + i * frameSize, frameSize);
+    const char* row = bytes.data() + kHeaderSize;
+    for (Bitmap& frame : frames) {
+        frame = Bitmap(width, height);
+        for (int y = height - 1; y >= 0; --y, row += rowSize) std::memcpy(&frame.pixels[y * width], row, rowSize);
     }
     return frames;
 }

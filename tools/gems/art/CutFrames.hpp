@@ -18,8 +18,8 @@ using CutFrames = std::array<Bitmap, kFrameCount>;
 /// The name of a cut's frames in the "gems" bundle.
 std::string FramesEntryName(Cut cut);
 
-/// The width, the height and the frame count as 16-bit little-endian numbers, then the frames' pixels. They are not
-/// compressed, because the game reads them while a picture opens.
+/// The width, the height and the frame count as 16-bit little-endian numbers, then each frame's pixels, bottom row
+/// first. They are not compressed, because the game reads them while a picture opens.
 std::string EncodeFrames(const CutFrames& frames);
 CutFrames DecodeFrames(std::string_view bytes);
 
