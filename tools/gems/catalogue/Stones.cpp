@@ -25,7 +25,7 @@ Tint Shifting(std::uint32_t deep, std::uint32_t body, std::uint32_t bright, floa
 
 std::span<const Stone> CommonStones() {
     static const Stone stones[] = {
-        {"diamond", "purity", "botswana", Plain(0xEEF2F8, 1)},
+        {"diamond", "purity", "botswana", Plain(0xE9EEF6, 0.6f)},
         {"ruby", "passion", "myanmar", Plain(0xD8142F, 0.15f)},
         {"pink.sapphire", "tenderness", "madagascar", Plain(0xF5609F, 0.2f)},
         {"rose.quartz", "love", "brazil", Plain(0xF9B4C8, 0.3f)},
@@ -99,13 +99,13 @@ std::span<const SpecialStone> SpecialStones() {
         {Cut::emeraude, {"watermelon.tourmaline", "harmony", "brazil", TwoColored(0xF7367F, 0x1FC266)}},
         {Cut::poire, {"paraiba.tourmaline", "freshness", "brazil", Shifting(0x0540A8, 0x0CD6E0, 0xC4FFD8, 0.4f)}},
         {Cut::rectangle, {"ametrine", "balance", "bolivia", TwoColored(0x9A36DC, 0xFCB520)}},
-        {Cut::coussin, {"alexandrite", "change", "russia", Shifting(0x053F4C, 0x9A34B8, 0x5CF5D4, 0.3f)}},
+        {Cut::coussin, {"alexandrite", "change", "russia", Shifting(0x043A4A, 0xB42CB4, 0xFFB4D8, 0.5f)}},
         {Cut::ovale, {"black.opal", "mystery", "australia", Shifting(0x080620, 0x1B2E96, 0x2CF5B4, 1)}},
         {Cut::trillion, {"sphalerite", "energy", "spain", TwoColored(0xFDD020, 0xF02A1C)}},
-        {Cut::navette, {"mystic.topaz", "dreams", "brazil", Shifting(0x3A0A78, 0x14AE9C, 0xFF8CE0, 0.7f)}},
+        {Cut::navette, {"mystic.topaz", "dreams", "brazil", Shifting(0x1A0A60, 0x7A3CE8, 0x4CFFC8, 0.8f)}},
         {Cut::assher, {"parti.sapphire", "creativity", "australia", TwoColored(0x1C5CE8, 0xB4DC30)}},
         {Cut::goutte, {"fluorite", "clarity", "china", TwoColored(0x2FDCD0, 0x8E3CE4)}},
-        {Cut::carre, {"ammolite", "prosperity", "canada", Shifting(0x06543C, 0xF26A16, 0xEDFF54, 0.6f)}},
+        {Cut::carre, {"ammolite", "prosperity", "canada", Shifting(0x6A0430, 0xF76A16, 0xEDFF54, 0.6f)}},
         {Cut::brillant, {"white.opal", "wonder", "australia", Shifting(0x6C86F0, 0xF9CDF0, 0xE4FFF8, 1)}},
     };
     return stones;

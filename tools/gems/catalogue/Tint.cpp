@@ -12,8 +12,8 @@ Ramp Ramp::Of(glm::vec3 body) {
     const float palest = std::min({body.r, body.g, body.b});
     const glm::vec3 hue = body / peak;
     // Light that goes further through the stone loses more of the colours that the stone absorbs.
-    const glm::vec3 deep = glm::pow(hue, glm::vec3(1.7f + 1.6f * palest)) * peak * (0.2f + 0.3f * peak * peak);
-    const glm::vec3 bright = 1.f - 0.84f * glm::pow(1.f - body, glm::vec3(2.3f));
+    const glm::vec3 deep = glm::pow(hue, glm::vec3(1.7f + 1.6f * palest)) * peak * (0.13f + 0.27f * peak * peak);
+    const glm::vec3 bright = 1.f - 0.76f * glm::pow(1.f - body, glm::vec3(2.4f));
     return {deep, body, bright};
 }
 
@@ -22,7 +22,7 @@ glm::vec3 Ramp::At(float tone) const {
 }
 
 glm::vec3 Tint::Shade(float tone, float glare, float flash, float height) const {
-    constexpr glm::vec3 kWarmFlash(0.55f, 0.1f, -0.75f), kCoolFlash(-0.7f, -0.1f, 0.55f);
+    constexpr glm::vec3 kWarmFlash(0.5f, -0.12f, -0.6f), kCoolFlash(-0.6f, -0.16f, 0.5f);
     const float towardsTop = glm::smoothstep(0.25f, 0.75f, height);
     glm::vec3 color = glm::mix(bottom.At(tone), top.At(tone), towardsTop);
     color += fire * (kWarmFlash * std::max(2 * flash - 1, 0.f) + kCoolFlash * std::max(1 - 2 * flash, 0.f));

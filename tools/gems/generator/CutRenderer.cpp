@@ -37,7 +37,7 @@ public:
 
 private:
     static constexpr std::size_t kStops = 6;
-    static constexpr float kRanks[kStops] = {0.01f, 0.15f, 0.5f, 0.72f, 0.87f, 0.96f};
+    static constexpr float kRanks[kStops] = {0.03f, 0.18f, 0.5f, 0.7f, 0.85f, 0.955f};
     static constexpr float kTones[kStops] = {0, 0.2f, 0.47f, 0.62f, 0.81f, 1};
     std::array<float, kStops> lights_;
 };
