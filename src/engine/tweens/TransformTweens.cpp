@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/LayoutRect.hpp"
 #include "engine/data/Random.hpp"
+#include "engine/scene/LayoutRect.hpp"
 #include "engine/tweens/Tweens.hpp"
 
 namespace Pelmar::Engine::Tweens {
@@ -16,7 +16,9 @@ public:
     PathMotion(Transform& transform, Space space, Path path)
         : transform_(transform), space_(space), path_(std::move(path)) {}
 
-    void Begin() override { path_.StartAt(space_ == Space::World ? transform_.Position() : transform_.LocalPosition()); }
+    void Begin() override {
+        path_.StartAt(space_ == Space::World ? transform_.Position() : transform_.LocalPosition());
+    }
     void Apply(float progress) override {
         const Vec2 point = path_.PointAt(progress);
         space_ == Space::World ? transform_.SetPosition(point) : transform_.SetLocalPosition(point);

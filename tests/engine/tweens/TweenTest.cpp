@@ -51,9 +51,9 @@ TEST(EaseTest, MatchesThePublishedCurves) {
         float t;
         float expected;
     } cases[] = {
-        {Ease::InSine, 0.5f, 0.2929f},      {Ease::OutQuad, 0.25f, 0.4375f},     {Ease::InOutCubic, 0.75f, 0.9375f},
-        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::OutExpo, 0.3f, 0.875f},
-        {Ease::InCirc, 0.6f, 0.2f},         {Ease::OutBack, 0.5f, 1.0877f},      {Ease::InOutBack, 0.25f, -0.0997f},
+        {Ease::InSine, 0.5f, 0.2929f},      {Ease::OutQuad, 0.25f, 0.4375f},    {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::OutExpo, 0.3f, 0.875f},
+        {Ease::InCirc, 0.6f, 0.2f},         {Ease::OutBack, 0.5f, 1.0877f},     {Ease::InOutBack, 0.25f, -0.0997f},
         {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const auto& [ease, t, expected] : cases) {
