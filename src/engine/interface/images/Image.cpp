@@ -68,7 +68,9 @@ void Image::DrawSector(DrawContext& context, const Rect& rect, Color color) cons
     constexpr int kOctants = 8;
     constexpr float kOctantDegrees = 45;
     const Rect uv = look_.sprite ? look_.sprite->UvRect() : DrawContext::kWholeTexture;
-    const auto vertexAt = [&](Vec2 unit) { return Vertex{rect.Min() + unit * rect.Size(), uv.Min() + unit * uv.Size(), color}; };
+    const auto vertexAt = [&](Vec2 unit) {
+        return Vertex{rect.Min() + unit * rect.Size(), uv.Min() + unit * uv.Size(), color};
+    };
     const auto edgeAfter = [&](float octants) {
         const float origin = static_cast<float>(look_.fillOrigin) * 2;
         const float swept = std::min(octants, look_.fillAmount * kOctants);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/rendering/Screen.hpp"
 #include "engine/interface/canvas/Canvas.hpp"
 #include "engine/interface/canvas/HitTester.hpp"
 #include "engine/interface/pointer/PointerRouting.hpp"
 #include "engine/rendering/Camera.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace Pelmar::Engine {
