@@ -1,5 +1,6 @@
 #include "sounds/AudioBundle.hpp"
 
+#include <nlohmann/json.hpp>
 #include <zip.h>
 
 #include <cmath>
@@ -7,7 +8,6 @@
 #include <ctime>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Pelmar::Tools {

@@ -89,11 +89,10 @@ void AddNavigation(std::vector<SoundEvent>& events) {
     add("MyGalleryCompleted", Effect().Play(Celesta, "G5 C6", {.ring = 0.6, .beat = 0.07}));
     add("MyGalleryUnCompleted", Effect().Play(Celesta, "E5 D5", {.ring = 0.6, .beat = 0.07}));
     add("MyGalleryCreation", Effect().Play(Celesta, "E5 A5 D6", {.ring = 0.5, .beat = 0.05}));
-    add("GemCardEmpty", Effect()
-                            .Add(Breath(900, 500, 0.25, 0.3), 0, 0.5f)
-                            .Play(Wood, "E5 C5", {.ring = 0.35, .beat = 0.11}));
+    add("GemCardEmpty",
+        Effect().Add(Breath(900, 500, 0.25, 0.3), 0, 0.5f).Play(Wood, "E5 C5", {.ring = 0.35, .beat = 0.11}));
     add("Overlay", Effect()
-                       .Add(Breath(3200, 1100, 1.3, 0.3), 0, 0.22f)
+                       .Add(Breath(3200, 1100, 1.3, 0.3), 0, 0.15f)
                        .Play(Glass, "E7 D7 A6 G6 E6 D6", {.ring = 1.2, .beat = 0.11, .gain = 0.4f})
                        .Play(Pad, "C5 G5", {.ring = 0.7, .gain = 0.3f}));
 }
@@ -109,7 +108,7 @@ Track DiscoverPrice() {
         effect.Add(Instruments::Celesta(note.frequency, 0.7), kSeconds * std::pow(progress, kQuickening),
                    static_cast<float>(0.4 + 0.6 * progress), static_cast<float>(0.4 * std::sin(2 * note.start)));
     }
-    return effect.Add(Instruments::Breath(600, 4500, kSeconds + 0.2, 0.85), 0, 0.3f).Stage(kRewardStaging);
+    return effect.Add(Instruments::Breath(600, 4500, kSeconds + 0.2, 0.85), 0, 0.18f).Stage(kRewardStaging);
 }
 
 void AddRewards(std::vector<SoundEvent>& events) {
@@ -126,10 +125,11 @@ void AddRewards(std::vector<SoundEvent>& events) {
     add("CollectGemCard", Effect()
                               .Play(Glass, "G6 E6 A6 G6 C7 A6 D7 E7", {.ring = 0.6, .beat = 0.085, .gain = 0.6f})
                               .Play(Celesta, "C5 - G5 - C6 - - E6", {.ring = 1.1, .beat = 0.085, .gain = 0.7f}));
-    add("GemdexGaugeCollect", Effect()
-                                  .Play(Wood, "C5 D5 E5 G5 A5", {.ring = 0.3, .beat = 0.15, .gain = 0.7f})
-                                  .Play(Glass, "C6 D6 E6 G6 A6", {.ring = 0.7, .beat = 0.15, .gain = 0.5f})
-                                  .Play(Celesta, "E5 C6 C7", {.ring = 1.4, .beat = 0.015, .start = 0.75, .gain = 0.6f}));
+    add("GemdexGaugeCollect",
+        Effect()
+            .Play(Wood, "C5 D5 E5 G5 A5", {.ring = 0.3, .beat = 0.15, .gain = 0.7f})
+            .Play(Glass, "C6 D6 E6 G6 A6", {.ring = 0.7, .beat = 0.15, .gain = 0.5f})
+            .Play(Celesta, "E5 C6 C7", {.ring = 1.4, .beat = 0.015, .start = 0.75, .gain = 0.6f}));
     events.push_back({"DiscoverPrice", {DiscoverPrice()}});
 }
 

@@ -82,8 +82,9 @@ void PlayAccompaniment(Track& track, Hand& hand, std::size_t bar) {
     for (std::size_t i = 0; i < chord.size(); ++i) {
         // The last quavers are damped sooner, or they would blur the next chord.
         const double ring = 4.6 - 0.5 * chord[i].start;
-        track.Add(Instruments::Harp(chord[i].frequency, ring), start + chord[i].start * kWaltzBeat / 2 + hand.Lateness(),
-                  kQuaverGains[i] * hand.Weight(), kQuaverPans[i]);
+        track.Add(Instruments::Harp(chord[i].frequency, ring),
+                  start + chord[i].start * kWaltzBeat / 2 + hand.Lateness(), kQuaverGains[i] * hand.Weight(),
+                  kQuaverPans[i]);
     }
 
     const float padGain = bar < kBridgeBar ? 0.04f : 0.055f;
@@ -146,7 +147,7 @@ SoundEvent MagicFill() {
         "A5 D6 E6 G6 A6 C7 D7 E7 E6 A6 C7 E7 G7 D7 A6 E6",
         kBeat, Instruments::Glass, 0.8);
     for (const double start : {0.0, kSeconds / 2}) {
-        track.Add(Instruments::Breath(2000, 6000, kSeconds, 0.5), start, 0.16f);
+        track.Add(Instruments::Breath(2000, 6000, kSeconds, 0.5), start, 0.06f);
     }
     return CloseLoop("MagicFill", SoundKind::EffectLoop, std::move(track), kSeconds, -25);
 }

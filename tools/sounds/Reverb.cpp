@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<std::size_t, 8> kEchoLengths = {1123, 1361, 1637, 1901, 2237, 2593, 2971, 3413};
 constexpr std::array<std::size_t, 4> kDiffuserLengths = {149, 227, 379, 557};
 constexpr float kDiffusion = 0.6f;
-constexpr float kTrebleKept = 0.62f;  // at each reflection
+constexpr float kTrebleKept = 0.62f;   // at each reflection
 constexpr float kNoiseFloor = 1e-12f;  // keeps dying echoes out of the slow denormal range
 
 class DelayLine {

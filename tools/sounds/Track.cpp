@@ -6,9 +6,13 @@
 
 namespace Pelmar::Tools {
 
-std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
+std::size_t SampleCount(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
+}
 
-float DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20); }
+float DecibelsToGain(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
 
 float Track::Peak() const {
     float peak = 0;
