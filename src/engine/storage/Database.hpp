@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/Bytes.hpp"
+#include "engine/storage/ColumnMap.hpp"
+#include "engine/storage/SqlValue.hpp"
+
+namespace Pelmar::Engine {
+
+/// A file that cannot be installed or opened, or a statement that the database refuses.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using SqlParameters = std::vector<SqlValue>;
+using SqlRow = std::vector<SqlValue>;
+
+/// The connection manager of one SQLite file in the persistent data folder.
+///
+/// Each call runs one statement, whose "?" are bound to the parameters in order; statements are compiled once and kept.
+/// A change is on disk when its statement or transaction ends. Every failure throws a `DatabaseError`.
+/// Records are default-constructible and have a `MapColumns` (see `ColumnMap`).
+class Database {
+public:
+    Database();
+    ~Database();
+
+    /// The file's name in the persistent data folder.
+    std::string workingName;
+    /// The bytes of the SQLite file to install; empty stands for a database without tables.
+    Bytes databaseFile;
+    bool overwriteIfExists = false;
+
+    /// Writes `databaseFile` under the working name, unless that file exists and may not be overwritten, and opens it.
+    /// `databaseFile` is released.
+    void Initialize();
+    void Close();
+    bool IsOpen() const { return connection_ != nullptr; }
+    std::string WorkingPath() const;
+
+    /// Gives the number of rows inserted, updated or deleted.
+    int Execute(std::string_view sql, const SqlParameters& parameters = {});
+
+    std::vector<SqlRow> QueryRows(std::string_view sql, const SqlParameters& parameters = {});
+    /// The first column of the first row; null when there is no row.
+    SqlValue QueryValue(std::string_view sql, const SqlParameters& parameters = {});
+
+    template <class Record>
+    std::vector<Record> Query(std::string_view sql, const SqlParameters& parameters = {}) {
+        std::vector<Record> records;
+        ForEachRow(sql, parameters, [&](ColumnMap& row) {
+            records.emplace_back().MapColumns(row);
+            return true;
+        });
+        return records;
+    }
+
+    template <class Record>
+    std::optional<Record> QueryFirstRecord(std::string_view sql, const SqlParameters& parameters = {}) {
+        std::optional<Record> record;
+        ForEachRow(sql, parameters, [&](ColumnMap& row) {
+            record.emplace().MapColumns(row);
+            return false;
+        });
+        return record;
+    }
+
+    /// Inserts into the table `Record::kTable`. Gives the number of rows inserted.
+    template <class Record>
+    int Insert(Record& record) {
+        ColumnMap columns;
+        record.MapColumns(columns);
+        return InsertRow(Record::kTable, columns);
+    }
+
+    /// Hands each row to `visit` until it answers false; for records that are not held by value.
+    void ForEachRow(std::string_view sql, const SqlParameters& parameters, const std::function<bool(ColumnMap&)>& visit);
+
+    void BeginTransaction();
+    void Commit();
+    /// Does nothing when no transaction is open, as after a failure that SQLite rolled back by itself.
+    void Rollback();
+    /// Commits what `work` does; when it throws, rolls back and lets the failure pass on.
+    void RunInTransaction(const std::function<void()>& work);
+
+private:
+    class Connection;
+
+    Connection& Opened();
+    int InsertRow(std::string_view table, const ColumnMap& columns);
+
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace Pelmar::Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/culture/DateTime.hpp"
+#include "engine/data/Bytes.hpp"
+
+namespace Pelmar::Engine {
+
+/// Whether a change to the file system was made: true, or false with the reason.
+struct [[nodiscard]] FileResult {
+    /// Names the path and the cause; empty on success.
+    std::string error;
+
+    explicit operator bool() const { return error.empty(); }
+    /// Throws the reason as a `std::runtime_error`.
+    void OrThrow() const;
+    /// Logs the reason as an error. Gives whether all went well.
+    bool OrLog() const;
+};
+
+/// Files and folders. These functions log nothing, throw nothing and may be called on any thread.
+namespace Files {
+
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::optional<std::uint64_t> Size(const std::string& path);
+/// In UTC.
+std::optional<DateTime> LastAccessTime(const std::string& path);
+FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime);
+
+[[nodiscard]] std::optional<Bytes> ReadBytes(const std::string& path);
+[[nodiscard]] std::optional<std::string> ReadText(const std::string& path);
+
+/// Replaces the file in one step and durably: after a failure or a crash it holds the old content or the new, whole.
+FileResult Write(const std::string& path, ByteView content);
+FileResult WriteText(const std::string& path, std::string_view content);
+/// Adds to the end of the file, which is made if missing. Neither atomic nor durable.
+FileResult Append(const std::string& path, ByteView content);
+
+enum class IfExists { Fail, Replace };
+FileResult Copy(const std::string& from, const std::string& to, IfExists ifExists = IfExists::Fail);
+FileResult Move(const std::string& from, const std::string& to);
+/// A file that is already gone is no failure.
+FileResult Delete(const std::string& path);
+
+/// Makes the missing parents too.
+FileResult CreateFolder(const std::string& path);
+/// With everything in it.
+FileResult DeleteFolder(const std::string& path);
+
+enum class Depth { FolderOnly, WithSubFolders };
+/// The paths of the files in a folder, sorted.
+std::vector<std::string> List(const std::string& folder, Depth depth = Depth::FolderOnly);
+
+}  // namespace Files
+
+}  // namespace Pelmar::Engine
