@@ -2,6 +2,7 @@
 
 #include <unicode/calendar.h>
 #include <unicode/coll.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>

@@ -68,7 +68,8 @@ int DateTime::DaysInMonth(int year, int month) {
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     text = Unicode::Trim(text);
-    for (const std::string_view pattern : {"yyyy-MM-dd HH:mm", "g", "G", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy"}) {
+    for (const std::string_view pattern :
+         {"yyyy-MM-dd HH:mm", "g", "G", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy"}) {
         if (const auto time = ParseExact(text, pattern)) return time;
     }
     return std::nullopt;

@@ -20,7 +20,8 @@ using StreamEnd = std::unique_ptr<z_stream, int (*)(z_streamp)>;
 
 Bytes Compress(ByteView data) {
     z_stream state{};
-    if (deflateInit2(&state, Z_BEST_COMPRESSION, Z_DEFLATED, kRawWindowBits, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&state, Z_BEST_COMPRESSION, Z_DEFLATED, kRawWindowBits, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::bad_alloc();
     }
     const StreamEnd end(&state, &deflateEnd);

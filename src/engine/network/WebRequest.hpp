@@ -65,6 +65,9 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
+    /// Puts another transport in the place of the platform's. It is shared because a transfer may outlast the services.
+    static void UseTransport(std::shared_ptr<IHttpTransport> transport);
+
     bool IsDone() const { return task_.IsDone(); }
     /// Blocks unless the request is done.
     WebResponse& Response() const { return task_.Result(); }

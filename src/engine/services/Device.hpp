@@ -5,17 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Vec3.hpp"
 #include "engine/services/Service.hpp"
 
 namespace Pelmar::Engine {
-
-/// The kind of device that the window stands for. Set through `Runtime::Get` before the first scene is made.
-struct DeviceProfile {
-    /// Pixels per layout point.
-    float scaleFactor = 1;
-    bool isTablet = false;
-};
 
 /// Receives the advertising identifier, on a thread of the device's choosing.
 class IAdvertisingCallback {
@@ -26,14 +18,12 @@ public:
     virtual void OnError(const std::string& errorMessage) = 0;
 };
 
-/// Facts about the device and the installed game.
+/// Facts about the device and the installed game. Those of its screen are `Screen`'s.
 class IDevice {
 public:
     static std::unique_ptr<IDevice> CreateForPlatform();
     virtual ~IDevice() = default;
 
-    virtual float ScaleFactor() const { return Runtime::Get<DeviceProfile>().scaleFactor; }
-    virtual bool IsTablet() const { return Runtime::Get<DeviceProfile>().isTablet; }
     virtual std::string Model() const = 0;
     virtual std::string OsVersion() const = 0;
     /// The system's name and version.
@@ -66,14 +56,21 @@ public:
     virtual bool PerformHapticFeedback(int feedbackConstant) = 0;
 };
 
+/// Radians a second about each axis.
+struct AngularRate {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
 class IGyroscope {
 public:
     static std::unique_ptr<IGyroscope> CreateForPlatform();
     virtual ~IGyroscope() = default;
 
     virtual void SetEnabled(bool enabled) = 0;
-    /// Radians a second about each axis; zero while disabled.
-    virtual Vec3 RotationRate() const = 0;
+    /// Zero while disabled.
+    virtual AngularRate RotationRate() const = 0;
 };
 
 }  // namespace Pelmar::Engine

@@ -29,7 +29,7 @@ struct Folders {
 /// Where things are in this run.
 namespace Paths {
 
-/// Called once at start-up, before anything is read or stored.
+/// Called once at start-up. Until then only the streaming folder is known, and asking for another throws.
 void Use(Folders folders);
 
 const std::string& Streaming();

@@ -16,7 +16,7 @@ public:
 
     /// On a worker thread.
     virtual void Work() {}
-    /// On the main thread, once the work has ended and `done` is set.
+    /// On the main thread, once the work has ended and `done` is set. What it throws is logged.
     virtual void Finish() {}
 
     /// Blocks the main thread until the work has ended, and finishes the job.
@@ -27,7 +27,7 @@ public:
 };
 
 /// The result of work under way, for the main thread. Copies share it, and dropping them does not stop the work.
-/// A task becomes done at the start of a frame, never in the middle of one unless it is waited for.
+/// A task becomes done in the completions phase of a frame, or when it is waited for.
 template <class T = void>
 class Task {
 public:

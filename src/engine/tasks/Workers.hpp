@@ -25,13 +25,10 @@ void Submit(std::shared_ptr<Job> job, Lane lane);
 
 /// Blocks until every task, and every task that a continuation starts, is done.
 void Settle();
-/// Makes every frame begin with `Settle`, so that a run does not depend on the speed of the threads.
+/// Makes every frame's completions phase a `Settle`, so that a run does not depend on the speed of the threads.
 void SetSettleEachFrame(bool settle);
 
 namespace Detail {
-
-/// Throws again, and logs, what the work of a job threw.
-void LogFailure(const Job& job);
 
 struct NoContinuation {};
 
@@ -53,7 +50,7 @@ public:
         work_.reset();
         [[maybe_unused]] Then then = std::move(then_);
         if constexpr (!std::is_same_v<Then, NoContinuation>) {
-            if (this->failure) return LogFailure(*this);
+            if (this->failure) std::rethrow_exception(this->failure);
             if constexpr (std::is_void_v<T>) {
                 then();
             } else {
@@ -72,7 +69,8 @@ private:
 /// Starts `work`; the task holds what it returns or throws.
 template <class Fn>
 Task<std::invoke_result_t<Fn&>> Run(Fn work, Lane lane = Lane::Local) {
-    auto job = std::make_shared<Detail::FunctionJob<Fn, Detail::NoContinuation>>(std::move(work), Detail::NoContinuation{});
+    auto job =
+        std::make_shared<Detail::FunctionJob<Fn, Detail::NoContinuation>>(std::move(work), Detail::NoContinuation{});
     Submit(job, lane);
     return Task<std::invoke_result_t<Fn&>>(std::move(job));
 }

@@ -81,7 +81,7 @@ public:
 class StillGyroscope final : public IGyroscope {
 public:
     void SetEnabled(bool) override {}
-    Vec3 RotationRate() const override { return {}; }
+    AngularRate RotationRate() const override { return {}; }
 };
 
 }  // namespace

@@ -12,8 +12,9 @@ constexpr std::uint64_t kJournalSizeLimit = 256 << 10;
 
 // A full journal replaces the one before it, so the two together never pass twice the limit.
 void AddToJournal(std::string_view kind, std::string_view name, Json value) {
-    const Json entry =
-        Json::Object({{"utc", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")}, {std::string(kind), name}, {"value", std::move(value)}});
+    const Json entry = Json::Object({{"utc", Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")},
+                                     {std::string(kind), name},
+                                     {"value", std::move(value)}});
     const std::string line = entry.Dump() + '\n';
     if (line.size() > kJournalSizeLimit) return;
 
@@ -37,7 +38,9 @@ public:
     // Crashes are left to the system's own core dumps.
     void SetCrashReportsEnabled(bool) override {}
     void SetUserId(const std::string& id) override { Record("property", "user_id", id); }
-    void SetUserProperty(const std::string& name, const std::string& value) override { Record("property", name, value); }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        Record("property", name, value);
+    }
 
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override {
         Json values = Json::Object();

@@ -52,7 +52,8 @@ public:
     }
 
     void StartRecording() override {
-        Files::WriteText(path_, fmt::format("YUV4MPEG2 W{} H{} F{}:1 Ip A1:1 C444\n", width_, height_, framesPerSecond_))
+        Files::WriteText(path_,
+                         fmt::format("YUV4MPEG2 W{} H{} F{}:1 Ip A1:1 C444\n", width_, height_, framesPerSecond_))
             .OrThrow();
         recording_ = true;
     }

@@ -103,8 +103,9 @@ std::optional<DateTime> LastAccessTime(const std::string& path) {
     const auto status = StatusOf(path);
     if (!status) return std::nullopt;
     const timespec time = status->st_atim;
-    return DateTime::FromEpoch(time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
-                               DateTime::Kind::Utc);
+    return DateTime::FromEpoch(
+        time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
+        DateTime::Kind::Utc);
 }
 
 FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime) {

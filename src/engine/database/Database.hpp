@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/data/Bytes.hpp"
-#include "engine/storage/ColumnMap.hpp"
-#include "engine/storage/SqlValue.hpp"
+#include "engine/database/ColumnMap.hpp"
+#include "engine/database/SqlValue.hpp"
 
 namespace Pelmar::Engine {
 
@@ -82,7 +82,8 @@ public:
     }
 
     /// Hands each row to `visit` until it answers false; for records that are not held by value.
-    void ForEachRow(std::string_view sql, const SqlParameters& parameters, const std::function<bool(ColumnMap&)>& visit);
+    void ForEachRow(std::string_view sql, const SqlParameters& parameters,
+                    const std::function<bool(ColumnMap&)>& visit);
 
     void BeginTransaction();
     void Commit();

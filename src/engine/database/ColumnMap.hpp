@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/storage/SqlValue.hpp"
+#include "engine/database/SqlValue.hpp"
 
 struct sqlite3_stmt;
 

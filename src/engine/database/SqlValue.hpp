@@ -20,8 +20,7 @@ public:
 
     SqlValue() = default;
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    SqlValue(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires std::integral<T> || std::is_enum_v<T> SqlValue(T value) : value_(static_cast<std::int64_t>(value)) {}
     SqlValue(double value) : value_(value) {}
     SqlValue(std::string value) : value_(std::move(value)) {}
     SqlValue(std::string_view value) : value_(std::string(value)) {}

@@ -1,0 +1,80 @@
+#include "engine/storage/Preferences.hpp"
+
+#include "engine/data/Json.hpp"
+#include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/storage/Paths.hpp"
+
+namespace Pelmar::Engine::Preferences {
+namespace {
+
+/// The preferences as one JSON object, in memory and in a file.
+class PreferenceFile {
+public:
+    PreferenceFile() {
+        if (!Files::Exists(path_)) return;
+        auto stored = Json::Parse(Files::ReadText(path_).value_or(""));
+        if (stored && stored->IsObject()) {
+            values_ = std::move(*stored);
+            return;
+        }
+        Log::Warning("The preferences cannot be read; they are set aside as {}.damaged", path_);
+        Files::Move(path_, path_ + ".damaged").OrLog();
+    }
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
+    ~PreferenceFile() { SaveChanges(); }
+
+    const Json& Get(std::string_view key) const { return values_[key]; }
+
+    /// Null deletes the key.
+    void Set(std::string_view key, Json value) {
+        if (Get(key) != value) {
+            value.IsNull() ? values_.Remove(key) : values_.Set(key, std::move(value));
+            unsaved_ = true;
+        }
+        SaveChanges();
+    }
+
+private:
+    void SaveChanges() {
+        if (unsaved_) unsaved_ = !Files::WriteText(path_, values_.Dump()).OrLog();
+    }
+
+    std::string path_ = Paths::Join(Paths::Persistent(), "preferences.json");
+    Json values_ = Json::Object();
+    bool unsaved_ = false;
+};
+
+PreferenceFile& Stored() {
+    return Runtime::Get<PreferenceFile>();
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return !Stored().Get(key).IsNull();
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Stored().Get(key).AsInt(fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = Stored().Get(key);
+    return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Stored().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Stored().Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    Stored().Set(key, nullptr);
+}
+
+}  // namespace Pelmar::Engine::Preferences
