@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/rendering/Screen.hpp"
 #include "engine/gestures/GestureSystem.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Time.hpp"
 

@@ -1,7 +1,6 @@
-#include "engine/input/Input.hpp"
-
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Engine {
@@ -19,10 +18,10 @@ TEST_F(InputTest, AClickShorterThanAFrameKeepsItsOrderAndLastsOneFrame) {
     input.FeedMouseButton(kLeftMouseButton, false, {4, 4});
     input.FeedKey(Key::Back);
 
-    EXPECT_THAT(input.TouchEvents(), ElementsAre(FieldsAre(-1, TouchPhase::Hovered, Vec2(2, 2)),
-                                                 FieldsAre(-1, TouchPhase::Began, Vec2(2, 2)),
-                                                 FieldsAre(-1, TouchPhase::Moved, Vec2(4, 4)),
-                                                 FieldsAre(-1, TouchPhase::Ended, Vec2(4, 4))));
+    EXPECT_THAT(
+        input.TouchEvents(),
+        ElementsAre(FieldsAre(-1, TouchPhase::Hovered, Vec2(2, 2)), FieldsAre(-1, TouchPhase::Began, Vec2(2, 2)),
+                    FieldsAre(-1, TouchPhase::Moved, Vec2(4, 4)), FieldsAre(-1, TouchPhase::Ended, Vec2(4, 4))));
     EXPECT_TRUE(input.WasPressed(Key::Back));
     Step();
     EXPECT_TRUE(input.TouchEvents().empty());
