@@ -86,7 +86,8 @@ void ParticleSystem::Draw(DrawContext& context, Color tint) const {
         const Color color = particle.color * colorOverLifetime.Evaluate(life, particle.draw) * tint;
         for (int copy = copies; copy >= 0; --copy) {
             const float behind = static_cast<float>(copy) / static_cast<float>(copies + 1);
-            const Vec2 position = particle.position - particle.motion * (std::min(trails.seconds, particle.age) * behind);
+            const Vec2 position =
+                particle.position - particle.motion * (std::min(trails.seconds, particle.age) * behind);
             context.AddRect(brush, toWorld * Affine::Placement(position, particle.angle, Vec2{size * (1 - behind)}),
                             shapeOfSprite, color.WithAlpha(color.a * (1 - behind)), sprite->UvRect(), {glow, 0, 0, 0});
         }
@@ -118,7 +119,8 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
 
     const float excess = limitVelocity.enabled ? Length(particle.velocity) - limitVelocity.limit * particle.unit : 0;
     if (excess > 0) {
-        particle.velocity -= Normalized(particle.velocity) * (excess * (1 - std::exp(-limitVelocity.damping * seconds)));
+        particle.velocity -=
+            Normalized(particle.velocity) * (excess * (1 - std::exp(-limitVelocity.damping * seconds)));
     }
 
     const Vec2 origin = main.space == Particles::Space::World ? GetTransform().Position() : Vec2{0, 0};
@@ -126,7 +128,8 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
     if (const auto& extra = velocityOverLifetime; extra.enabled) {
         const float life = particle.age / particle.lifetime;
         const Vec2 arm = particle.position - origin;
-        particle.motion += Vec2{extra.x.Evaluate(life, particle.draw), extra.y.Evaluate(life, particle.draw)} * particle.unit;
+        particle.motion +=
+            Vec2{extra.x.Evaluate(life, particle.draw), extra.y.Evaluate(life, particle.draw)} * particle.unit;
         particle.motion += Vec2{-arm.y, arm.x} * (extra.orbit.Evaluate(life, particle.draw) * kRadiansPerDegree);
         particle.motion *= extra.speedModifier;
     }

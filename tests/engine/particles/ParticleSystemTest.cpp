@@ -1,6 +1,5 @@
-#include "engine/particles/ParticleSystem.hpp"
-
 #include "engine/graphics/Mesh.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/particles/ShapeSampling.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "support/RuntimeTest.hpp"
