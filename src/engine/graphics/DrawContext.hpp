@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <vector>
 
 #include "engine/graphics/DrawList.hpp"
 #include "engine/graphics/Material.hpp"
@@ -61,10 +61,13 @@ public:
     void AddPass(Brush brush, int pass);
 
 private:
+    static constexpr std::size_t kMaxClipDepth = 32;
+
     void Use(Brush brush);
     DrawCommand& StartCommand(Brush brush, const PropertyBlock* properties);
     void RecordInputs(DrawCommand& command, Brush brush, const PropertyBlock* properties);
     void AppendQuad(const Quad& quad);
+    bool Fills(const Rect& bounds) const;
     void AddLargeOpaqueQuad(Brush brush, const Quad& quad, const Rect& bounds);
     void AddSliced(Brush brush, const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color32 color,
                    float scale);
@@ -78,7 +81,8 @@ private:
     float pixelWorldSize_;
     Clip clip_;
     bool clippedAway_ = false;
-    std::vector<Clip>& outerClips_;
+    std::array<Clip, kMaxClipDepth> outerClips_;
+    std::size_t clipDepth_ = 0;
 
     /// Whether the last command takes more triangles of `brush_`.
     bool open_ = false;

@@ -44,6 +44,7 @@ public:
     std::span<const Input> Values() const { return values_; }
     /// The long arrays, each in a uniform block of its own, whose name is the array's followed by "_Block".
     std::span<const Input> Arrays() const { return arrays_; }
+    /// The main texture comes first.
     std::span<const Input> Textures() const { return textures_; }
 
     /// Each stage's source inside its prelude; only the version and the variant's macros are still to be put before.
@@ -58,6 +59,7 @@ private:
     std::string shared_, vertex_, fragment_;
     std::vector<Input> values_, arrays_, textures_;
     bool opaque_ = false;
+    bool declaresMainTexture_ = false;
 };
 
 }  // namespace Pelmar::Engine

@@ -102,7 +102,7 @@ private:
     PixelSize size_;
     int layerCount_ = 1;
     bool isArray_ = false;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     PixelFormat format_ = PixelFormat::Rgba;
     Sampling sampling_;
     mutable Pending pending_;

@@ -30,7 +30,6 @@ vec4 Shade();
 void main() {
     o_color = Shade();
 #ifdef ROUNDED_CLIP
-    // The straight sides are cut by the scissor; this only takes the corners off.
     vec2 corner = max(abs(v_clipOffset) - u_clipShape.xy, 0.0);
     o_color *= clamp(u_clipShape.z + 0.5 - length(corner), 0.0, 1.0);
 #endif

@@ -1,0 +1,239 @@
+#include "engine/gpu/Gpu.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/gpu/GlGeometry.hpp"
+#include "engine/gpu/GlProgram.hpp"
+#include "engine/graphics/Shader.hpp"
+#include "engine/platform/window/Window.hpp"
+#include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+namespace Pelmar::Engine {
+namespace {
+
+GLenum TargetOf(const Texture& texture) {
+    return texture.IsArray() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
+
+bool HasMipmaps(const Texture& texture) {
+    return texture.GetSampling().filter == TextureFilter::Mipmapped;
+}
+
+/// Gives the bound texture its memory and its sampling.
+void AllocateTexture(const Texture& texture, PixelFormat format) {
+    const GLenum target = TargetOf(texture);
+    const GLenum storage = format == PixelFormat::Gray ? GL_R8 : GL_RGBA8;
+    const int levels = HasMipmaps(texture) ? std::bit_width<unsigned>(std::max(texture.Width(), texture.Height())) : 1;
+    if (texture.IsArray()) {
+        glTexStorage3D(target, levels, storage, texture.Width(), texture.Height(), texture.LayerCount());
+    } else {
+        glTexStorage2D(target, levels, storage, texture.Width(), texture.Height());
+    }
+
+    const GLint filter = texture.GetSampling().filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.GetSampling().wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, HasMipmaps(texture) ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Into the bound texture.
+void UploadPixels(const Texture& texture, int x, int y, int layer, const Bitmap& pixels) {
+    const GLenum format = pixels.Format() == PixelFormat::Gray ? GL_RED : GL_RGBA;
+    if (texture.IsArray()) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.Width(), pixels.Height(), 1, format,
+                        GL_UNSIGNED_BYTE, pixels.Bytes().data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE,
+                        pixels.Bytes().data());
+    }
+}
+
+void ClearViewport(Viewport viewport, Color color, bool wholeTarget) {
+    // Without a scissor, a clear is a plain fill of memory.
+    (wholeTarget ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ScissorTo(const Rect& worldBounds, const Affine& worldToTarget, Viewport viewport) {
+    const Rect bounds = worldToTarget.MapBounds(worldBounds);
+    const auto toPixel = [](float place, int side) { return RoundToInt(Clamp01((place + 1) / 2) * side); };
+    const int left = toPixel(bounds.x, viewport.size.width);
+    const int bottom = toPixel(bounds.y, viewport.size.height);
+    const PixelSize size{toPixel(bounds.Max().x, viewport.size.width) - left,
+                         toPixel(bounds.Max().y, viewport.size.height) - bottom};
+    (size == viewport.size ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(viewport.x + left, viewport.y + bottom, size.width, size.height);
+}
+
+}  // namespace
+
+struct Gpu::Resources {
+    struct TextureCopy {
+        std::weak_ptr<const Texture> original;
+        GlTexture copy;
+    };
+
+    std::unordered_map<std::uint32_t, TextureCopy> textures;
+    std::map<std::weak_ptr<const Mesh>, GlGeometry, std::owner_less<>> meshes;
+    std::map<GlProgram::Variant, GlProgram> programs;
+    GlGeometry listGeometry;
+    GlBuffer listArrays;
+    GlFramebuffer framebuffer;
+    TexturePtr white = Texture::Create(Bitmap::Filled(1, 1, Color::White()));
+    TexturePtr unseenTarget;
+};
+
+Gpu& Gpu::Current() {
+    return Runtime::Get<Gpu>();
+}
+
+Gpu::Gpu() {
+    // As the older service, the window and its context outlive this one.
+    Runtime::Get<Window>();
+    resources_ = std::make_unique<Resources>();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Gpu::~Gpu() = default;
+
+void Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize) {
+    FreeUnused();
+    Prepare(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool letterboxed = viewport.size != windowSize;
+    if (letterboxed) ClearViewport({0, 0, windowSize}, Color::Black(), true);
+    ClearViewport(viewport, list.background.ToColor(), !letterboxed);
+    Execute(list, viewport);
+}
+
+void Gpu::DrawAndFinish(const DrawList& list, PixelSize size) {
+    FreeUnused();
+    TexturePtr& target = resources_->unseenTarget;
+    if (!target || target->Size() != size) target = Texture::FromDrawing({}, size);
+    DrawInto(Realize(*target), list, size);
+    glFinish();
+}
+
+Bitmap Gpu::Read(const Texture& texture, int layer) {
+    FreeUnused();
+    const GLuint name = Realize(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, resources_->framebuffer.Name());
+    if (texture.IsArray()) {
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, name, 0, layer);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    }
+    Bitmap pixels(texture.Width(), texture.Height());
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes().data());
+    return pixels;
+}
+
+unsigned Gpu::Realize(const Texture& texture) {
+    const auto [entry, isNew] = resources_->textures.try_emplace(texture.Id());
+    const GLuint name = entry->second.copy.Name();
+    if (!isNew && texture.pending_.patches.empty()) return name;
+
+    if (isNew) {
+        entry->second.original = texture.weak_from_this();
+        Fill(texture, name);
+    }
+    glBindTexture(TargetOf(texture), name);
+    for (const Texture::Patch& patch : std::exchange(texture.pending_.patches, {})) {
+        UploadPixels(texture, patch.x, patch.y, 0, patch.pixels);
+    }
+    if (HasMipmaps(texture)) glGenerateMipmap(TargetOf(texture));
+    return name;
+}
+
+void Gpu::Fill(const Texture& texture, unsigned name) {
+    glBindTexture(TargetOf(texture), name);
+    AllocateTexture(texture, texture.format_);
+    if (const auto drawing = std::exchange(texture.pending_.drawing, nullptr)) {
+        return DrawInto(name, *drawing, texture.Size());
+    }
+
+    const Texture::Source source = std::exchange(texture.pending_.source, nullptr);
+    bool opaque = texture.Version() == 0;
+    for (int layer = 0; layer < texture.LayerCount(); ++layer) {
+        Bitmap pixels;
+        if (source) Log::Protect([&] { pixels = source(layer); });
+        if (!Log::Assert(pixels.Size() == texture.Size() && pixels.Format() == texture.format_,
+                         "The picture of the texture '{}' is damaged", texture.Name())) {
+            pixels = Bitmap(texture.Width(), texture.Height(), texture.format_);
+        }
+        opaque = opaque && (texture.opaque_ || pixels.IsOpaque());
+        glBindTexture(TargetOf(texture), name);
+        UploadPixels(texture, 0, 0, layer, pixels);
+    }
+    texture.opaque_ = opaque;
+}
+
+unsigned Gpu::Realize(const MeshPtr& mesh) {
+    auto& meshes = resources_->meshes;
+    if (const auto known = meshes.find(mesh); known != meshes.end()) return known->second.VertexArray();
+    GlGeometry& geometry = meshes[mesh];
+    geometry.Upload(mesh->Vertices(), mesh->Indices(), GL_STATIC_DRAW);
+    return geometry.VertexArray();
+}
+
+void Gpu::Prepare(const DrawList& list) {
+    for (const DrawList::TextureUse& use : list.textures) Realize(use.texture ? *use.texture : *resources_->white);
+}
+
+void Gpu::DrawInto(unsigned textureName, const DrawList& list, PixelSize size) {
+    Prepare(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, resources_->framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureName, 0);
+    ClearViewport({0, 0, size}, list.background.ToColor(), true);
+    Execute(list, {0, 0, size});
+}
+
+void Gpu::Execute(const DrawList& list, Viewport viewport) {
+    glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+    resources_->listGeometry.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(list.arrays.size() * sizeof(float)), list.arrays.data(),
+                 GL_STREAM_DRAW);
+    const float pixelWorldSize = 2 * Length(list.worldToTarget.Inverse().yAxis) / viewport.size.height;
+
+    for (const DrawCommand& command : list.commands) {
+        const auto variant = GlProgram::Variant::For(command);
+        const GlProgram& program = resources_->programs.try_emplace(variant, variant).first->second;
+        if (!program.IsUsable()) continue;
+        program.Use(list, command, pixelWorldSize, resources_->listArrays.Name());
+        BindTextures(list, command);
+        ScissorTo(command.clip.bounds, list.worldToTarget, viewport);
+        (command.blended ? glEnable : glDisable)(GL_BLEND);
+        glBindVertexArray(command.mesh ? Realize(command.mesh) : resources_->listGeometry.VertexArray());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Gpu::BindTextures(const DrawList& list, const DrawCommand& command) {
+    for (std::size_t unit = 0; unit < command.shader->Textures().size(); ++unit) {
+        const auto& used = list.textures[command.firstTexture + unit].texture;
+        const Texture& texture = used ? *used : *resources_->white;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(TargetOf(texture), Realize(texture));
+    }
+}
+
+void Gpu::FreeUnused() {
+    std::erase_if(resources_->textures, [](const auto& entry) { return entry.second.original.expired(); });
+    std::erase_if(resources_->meshes, [](const auto& entry) { return entry.first.expired(); });
+}
+
+}  // namespace Pelmar::Engine

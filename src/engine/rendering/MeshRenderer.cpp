@@ -1,0 +1,11 @@
+#include "engine/rendering/MeshRenderer.hpp"
+
+#include "engine/scene/Transform.hpp"
+
+namespace Pelmar::Engine {
+
+void MeshRenderer::Draw(DrawContext& context) {
+    context.AddMesh(mesh_, GetTransform().LocalToWorld(), material_.get(), &properties_, triangleCount_);
+}
+
+}  // namespace Pelmar::Engine
