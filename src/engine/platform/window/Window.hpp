@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/window/Letterbox.hpp"
+#include "engine/runtime/Object.hpp"
+
+struct SDL_Window;
+
+namespace Pelmar::Engine {
+
+/// The desktop window with its OpenGL ES context. The constructors throw, with a line for the player, when either cannot
+/// be had.
+class Window final : public Object {
+public:
+    /// A context alone, which needs no display.
+    Window();
+    /// Shows a window and configures `Screen` for it. Without a scale, it is fitted to the display.
+    Window(const std::string& title, DeviceKind device, ScreenOrientation orientation, std::optional<float> scale);
+    ~Window() override;
+
+    /// Shows the last recorded frame, unless the window shows it already.
+    void Present();
+    /// What the window showed has been lost, or no longer fits it.
+    void Invalidate() { shownRevision_.reset(); }
+
+    bool IsMinimized() const;
+    /// Brings the window to the front, where the desktop allows it.
+    void Raise();
+
+    /// In the desktop's units, which on a dense display are larger than pixels.
+    Vec2 Size() const;
+    /// Between the desktop's units, from the window's top-left corner, and screen pixels.
+    Vec2 ToScreen(Vec2 windowPoint) const;
+    Vec2 ToWindow(Vec2 screenPoint) const;
+
+private:
+    struct Video {
+        /// None lets SDL choose the driver.
+        explicit Video(const char* driver);
+        ~Video();
+    };
+
+    void Open(const std::string& title, PixelSize size);
+    PixelSize SizeInPixels() const;
+    float Density() const;
+    void ResizeTo(Vec2 pixels);
+    void FollowRotation();
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<std::uint64_t> shownRevision_;
+};
+
+}  // namespace Pelmar::Engine
