@@ -38,4 +38,6 @@ if(VORLIN_SANITIZE)
     -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -Wno-maybe-uninitialized)
   target_link_options(vorlin_options INTERFACE -fsanitize=address,undefined)
+  target_sources(vorlin_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerHooks.cpp>)
 endif()

@@ -30,6 +30,7 @@ constexpr int kMinimizedFrameMilliseconds = 250;
 std::atomic<bool> stopSignalled = false;
 
 void CatchStopSignals() {
+    stopSignalled = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopSignalled = true; });
     std::signal(SIGPIPE, SIG_IGN);
 }
