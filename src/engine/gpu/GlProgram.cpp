@@ -11,8 +11,8 @@ namespace {
 using InfoLog = std::array<char, 2048>;
 
 void SetMatrix(GLint location, const Affine& map) {
-    const std::array<float, 9> columns{map.xAxis.x, map.xAxis.y,  0, map.yAxis.x, map.yAxis.y,
-                                       0,           map.origin.x, map.origin.y, 1};
+    const std::array<float, 9> columns{map.xAxis.x,  map.xAxis.y,  0, map.yAxis.x, map.yAxis.y, 0,
+                                       map.origin.x, map.origin.y, 1};
     glUniformMatrix3fv(location, 1, GL_FALSE, columns.data());
 }
 
@@ -24,8 +24,8 @@ GlProgram::Variant GlProgram::Variant::For(const DrawCommand& command) {
 
 GlProgram::GlProgram(Variant variant) : variant_(variant), name_(glCreateProgram()) {
     const std::string header =
-        fmt::format("#version 300 es\n#define PASS {}\n{}{}", variant.pass, variant.textured ? "#define TEXTURED\n" : "",
-                    variant.roundedClip ? "#define ROUNDED_CLIP\n" : "");
+        fmt::format("#version 300 es\n#define PASS {}\n{}{}", variant.pass,
+                    variant.textured ? "#define TEXTURED\n" : "", variant.roundedClip ? "#define ROUNDED_CLIP\n" : "");
     usable_ = Attach(GL_VERTEX_SHADER, header + variant.shader->VertexSource()) &&
               Attach(GL_FRAGMENT_SHADER, header + variant.shader->FragmentSource()) && Link();
     if (usable_) LocateInputs();

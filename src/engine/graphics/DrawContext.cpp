@@ -94,8 +94,8 @@ void DrawContext::AddRect(Brush brush, const Affine& toWorld, const Rect& rect, 
     const Rect bounds = BoundsOf(quad);
     if (!IsVisible(bounds) || bounds.width <= 0 || bounds.height <= 0) return;
 
-    const bool opaque = color.a == 255 && !brush.material && clip_.radius == 0 &&
-                        (!brush.texture || brush.texture->IsOpaque());
+    const bool opaque =
+        color.a == 255 && !brush.material && clip_.radius == 0 && (!brush.texture || brush.texture->IsOpaque());
     if (opaque && bounds.width * bounds.height >= kLargeQuadShare * view_.width * view_.height) {
         return AddLargeOpaqueQuad(brush, quad, bounds);
     }
@@ -197,7 +197,8 @@ void DrawContext::AddTriangles(Brush brush, std::span<const Vertex> vertices, st
     if (clippedAway_ || indices.empty()) return;
     Use(brush);
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
-    for (const Vertex& vertex : vertices) list_.vertices.emplace_back(vertex).position = toWorld.MapPoint(vertex.position);
+    for (const Vertex& vertex : vertices)
+        list_.vertices.emplace_back(vertex).position = toWorld.MapPoint(vertex.position);
     for (const std::uint32_t index : indices) list_.indices.push_back(first + index);
     list_.commands.back().indexCount += indices.size();
 }

@@ -110,8 +110,8 @@ std::string Shader::DeclareInput(std::string_view line) {
     Input input{std::string(TakeWord(rest)), components.value_or(0)};
     const std::string_view length = TakeWord(rest);
     const bool understood =
-        components &&
-        (length.empty() || std::from_chars(length.data(), length.data() + length.size(), input.length).ec == std::errc());
+        components && (length.empty() ||
+                       std::from_chars(length.data(), length.data() + length.size(), input.length).ec == std::errc());
     if (!Log::Assert(understood, "The shader '{}' cannot be given '{}'", name_, line)) return std::string(line);
 
     if (input.components == 4 && input.length > kMaxPlainArrayLength) {

@@ -67,7 +67,8 @@ Sprite::Sprite(TexturePtr texture, Rect pixelRect, float pixelsPerUnit, Insets b
     : name_(texture->Name()),
       texture_(std::move(texture)),
       pixelRect_(pixelRect),
-      uvRect_(Rect::FromCorners(pixelRect.Min() / texture_->Size().ToVec2(), pixelRect.Max() / texture_->Size().ToVec2())),
+      uvRect_(
+          Rect::FromCorners(pixelRect.Min() / texture_->Size().ToVec2(), pixelRect.Max() / texture_->Size().ToVec2())),
       pixelsPerUnit_(pixelsPerUnit),
       border_(border) {}
 

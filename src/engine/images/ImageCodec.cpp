@@ -32,8 +32,12 @@ void ConvertTranslucentPixels(Bitmap& bitmap, Convert convert) {
     }
 }
 
-int Premultiply(int value, int alpha) { return (value * alpha + 127) / 255; }
-int Unpremultiply(int value, int alpha) { return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha); }
+int Premultiply(int value, int alpha) {
+    return (value * alpha + 127) / 255;
+}
+int Unpremultiply(int value, int alpha) {
+    return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+}
 
 struct PngImage : png_image {
     PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }

@@ -44,7 +44,8 @@ void RenderQueue::Settle() {
 }
 
 const SpriteMask* RenderQueue::MaskFor(SortingKey key) const {
-    const auto found = std::find_if(masks_.rbegin(), masks_.rend(), [&](const auto* mask) { return mask->Covers(key); });
+    const auto found =
+        std::find_if(masks_.rbegin(), masks_.rend(), [&](const auto* mask) { return mask->Covers(key); });
     return found == masks_.rend() ? nullptr : *found;
 }
 
@@ -58,7 +59,8 @@ void RenderQueue::Draw(const Camera& camera, DrawContext& context) {
         const Entry entry = entries_[index];
         if (!entry.renderer || !(camera.CullingMask() & SortingLayers::MaskOf({entry.key.layer}))) continue;
 
-        const bool masked = entry.renderer->GetMaskInteraction() != MaskInteraction::None && !camera.IgnoresSpriteMasks();
+        const bool masked =
+            entry.renderer->GetMaskInteraction() != MaskInteraction::None && !camera.IgnoresSpriteMasks();
         const SpriteMask* mask = masked ? MaskFor(entry.key) : nullptr;
         if (masked && !mask) continue;
         if (mask != clippedBy) {

@@ -1,5 +1,4 @@
 #include "engine/images/ImageCodec.hpp"
-
 #include "support/GameTest.hpp"
 
 namespace Pelmar::Engine {

@@ -115,7 +115,8 @@ TEST_F(MaterialTest, PatchesReachATextureBeforeAndAfterItsUpload) {
 TEST_F(MaterialTest, ATextureIsMadeOnlyWhenDrawnAndGoesWithItsLastHolder) {
     int made = 0;
     auto& square = AddSquare(Color::White(), {0, 0}, 20);
-    square.SetSprite(Sprite::Create(Texture::CreateDeferred({2, 2}, [&](int) { return ++made, Bitmap::Filled(2, 2, kRed); })));
+    square.SetSprite(
+        Sprite::Create(Texture::CreateDeferred({2, 2}, [&](int) { return ++made, Bitmap::Filled(2, 2, kRed); })));
     const std::weak_ptr<Texture> texture = square.GetSprite()->GetTexture();
     Step();
     EXPECT_EQ(made, 0);
@@ -138,8 +139,8 @@ TEST_F(MaterialTest, BrokenShadersAndPicturesAreLoggedAndTheRestStillDraws) {
 
     EXPECT_THAT(PixelAt({0, 0}), LooksLike(kPaper));
     EXPECT_THAT(PixelAt({50, 0}), LooksLike(kRed));
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(HasSubstr("'absent'"), HasSubstr("Absent.glsl"), HasSubstr("'cut'"), HasSubstr("'Broken'")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'absent'"), HasSubstr("Absent.glsl"), HasSubstr("'cut'"),
+                                              HasSubstr("'Broken'")));
 }
 
 TEST_F(MaterialTest, DecodingOnAWorkerAnswersInALaterFrame) {

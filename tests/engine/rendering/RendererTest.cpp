@@ -57,7 +57,8 @@ TEST_F(RendererTest, AMaskConfinesOnlyItsRange) {
     auto& mask = SceneObject::Create("Mask").AddComponent<SpriteMask>();
     mask.SetSize({100, 1000});
     mask.SetRange({SortingLayer::VorlinBoard, -10}, {SortingLayer::VorlinVFX, 100});
-    AddSquare(kRed, {0, 0}, 1000, {SortingLayer::VorlinBoard, -2}).SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    AddSquare(kRed, {0, 0}, 1000, {SortingLayer::VorlinBoard, -2})
+        .SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     AddSquare(kGreen, {100, 100}, 20, {SortingLayer::VorlinBoard, 0});
     AddSquare(kBlue, {0, -100}, 20, {SortingLayer::UI, 0}).SetMaskInteraction(MaskInteraction::VisibleInsideMask);
 
@@ -159,7 +160,8 @@ TEST_F(RendererTest, OnlyAChangeThatShowsMakesANewFrame) {
     EXPECT_FALSE(redrawsAfter([&] { Shader::Globals().SetFloat("glow", 0.1f); }));
     EXPECT_TRUE(redrawsAfter([&] { square.GetTransform().SetAngle(1); }));
     EXPECT_TRUE(redrawsAfter([&] { square.GetSprite()->GetTexture()->Update(0, 0, Bitmap::Filled(1, 1, kGreen)); }));
-    square.SetMaterial(MaterialOf("Glow", "#pragma fragment\nuniform float glow;\nvec4 Shade() { return vec4(glow); }"));
+    square.SetMaterial(
+        MaterialOf("Glow", "#pragma fragment\nuniform float glow;\nvec4 Shade() { return vec4(glow); }"));
     EXPECT_TRUE(redrawsAfter([&] { Shader::Globals().SetFloat("glow", 0.2f); }));
 }
 

@@ -1,5 +1,3 @@
-#include "engine/platform/launch/Launch.hpp"
-
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/launch/CommandLine.hpp"
+#include "engine/platform/launch/Launch.hpp"
 #include "engine/platform/window/Letterbox.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/runtime/Time.hpp"
@@ -50,8 +49,8 @@ TEST_F(LaunchTest, ABadArgumentOrFolderGetsOneLineAndNoGame) {
 TEST_F(LaunchTest, AStopSignalRunsTheQuitHooksAndSucceeds) {
     for (const int signal : {SIGTERM, SIGINT}) {
         std::uint64_t quitAtFrame = 0;
-        const Arguments arguments{"--data-dir", folder.Path().c_str(), "--device", "tablet", "--landscape",
-                                  "--scale",    "0.5",                 "vorlin://a/b"};
+        const Arguments arguments{"--data-dir", folder.Path().c_str(), "--device", "tablet", "--landscape", "--scale",
+                                  "0.5",        "vorlin://a/b"};
         const int status = LaunchWith(arguments, [&] {
             EXPECT_EQ(Screen::Size(), (PixelSize{512, 384}));
             EXPECT_EQ(Runtime::Get<DeepLinks>().launchAddress, "vorlin://a/b");

@@ -1,6 +1,7 @@
 #include "engine/platform/launch/CommandLine.hpp"
 
 #include <CLI/CLI.hpp>
+
 #include <stdexcept>
 
 #include "engine/platform/Version.hpp"
@@ -41,7 +42,8 @@ std::variant<LaunchOptions, Information> ParseCommandLine(int argumentCount, con
         ->type_name("DIR");
     parser.add_option("--device", device, "The shape of the window")->check(CLI::IsMember({"phone", "tablet"}));
     parser.add_flag("--landscape", landscape, "Start with the tablet on its side");
-    parser.add_option("--scale", options.scale, "Pixels a point; by default the window fits the display")->type_name("N");
+    parser.add_option("--scale", options.scale, "Pixels a point; by default the window fits the display")
+        ->type_name("N");
     parser.add_option("link", options.link, "A vorlin:// link to open");
     parser.footer(kControls);
 

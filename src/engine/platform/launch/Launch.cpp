@@ -91,7 +91,8 @@ void Play(const LaunchOptions& options, const std::function<void()>& start) {
 
     Runtime runtime;
     Paths::Use(folders);
-    Window& window = Runtime::Provide(std::make_unique<Window>("Vorlin", options.device, options.orientation, options.scale));
+    Window& window =
+        Runtime::Provide(std::make_unique<Window>("Vorlin", options.device, options.orientation, options.scale));
     Runtime::Provide(std::make_unique<EventPump>(window));
     AudioOutput::Current().OpenSpeakers();
     Runtime::Get<DeepLinks>().launchAddress = options.link;

@@ -1,8 +1,6 @@
 #include <SDL.h>
 
-#include <algorithm>
-
-#include "engine/rendering/Screen.hpp"
+#include "engine/platform/window/Window.hpp"
 #include "engine/text/editing/ITextEntry.hpp"
 
 namespace Pelmar::Engine {
@@ -14,17 +12,9 @@ public:
     void EndTyping() override { SDL_StopTextInput(); }
 
     void SetCaretBounds(const Rect& bounds) override {
-        SDL_Window* window = SDL_GetKeyboardFocus();
-        if (!window) return;
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        // The screen is centred in the window, as large as fits.
-        const Vec2 windowSize(width, height);
-        const Vec2 screen = Screen::Size().ToVec2();
-        const float scale = std::min(windowSize.x / screen.x, windowSize.y / screen.y);
-        const Vec2 topLeft = (windowSize - screen * scale) / 2.f + Vec2{bounds.x, screen.y - bounds.Max().y} * scale;
-        SDL_Rect area{RoundToInt(topLeft.x), RoundToInt(topLeft.y), 1, RoundToInt(bounds.height * scale)};
+        const Window& window = Runtime::Get<Window>();
+        const Vec2 top = window.ToWindow({bounds.x, bounds.Max().y});
+        SDL_Rect area{RoundToInt(top.x), RoundToInt(top.y), 1, RoundToInt(window.ToWindow(bounds.Min()).y - top.y)};
         SDL_SetTextInputRect(&area);
     }
 

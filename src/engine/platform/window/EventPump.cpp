@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/input/TextEntry.hpp"
 #include "engine/platform/window/Window.hpp"
 #include "engine/runtime/Runtime.hpp"
 
@@ -14,41 +13,24 @@ namespace {
 
 using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
-class DesktopTextEntry final : public TextEntry {
-public:
-    explicit DesktopTextEntry(const Window& window) : window_(window) {}
-
-    void Begin(const Rect& caret) override {
-        const Vec2 topLeft = window_.ToWindow({caret.x, caret.Max().y});
-        const Vec2 size = window_.ToWindow({caret.Max().x, caret.y}) - topLeft;
-        SDL_Rect area{RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
-        if (!IsActive()) SDL_StartTextInput();
-        SDL_SetTextInputRect(&area);
-        TextEntry::Begin(caret);
-    }
-
-    void End() override {
-        SDL_StopTextInput();
-        TextEntry::End();
-    }
-
-    std::string ClipboardText() const override {
-        const SdlText text(SDL_GetClipboardText(), SDL_free);
-        return text ? text.get() : "";
-    }
-
-    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
-
-private:
-    const Window& window_;
-};
-
 std::optional<Key> KeyFor(SDL_Keycode code) {
-    static constexpr std::pair<SDL_Keycode, Key> kKeys[]{
-        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End}, {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X}};
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[]{{SDLK_ESCAPE, Key::Back},
+                                                         {SDLK_AC_BACK, Key::Back},
+                                                         {SDLK_RETURN, Key::Enter},
+                                                         {SDLK_KP_ENTER, Key::Enter},
+                                                         {SDLK_TAB, Key::Tab},
+                                                         {SDLK_BACKSPACE, Key::Backspace},
+                                                         {SDLK_DELETE, Key::Delete},
+                                                         {SDLK_LEFT, Key::Left},
+                                                         {SDLK_RIGHT, Key::Right},
+                                                         {SDLK_UP, Key::Up},
+                                                         {SDLK_DOWN, Key::Down},
+                                                         {SDLK_HOME, Key::Home},
+                                                         {SDLK_END, Key::End},
+                                                         {SDLK_a, Key::A},
+                                                         {SDLK_c, Key::C},
+                                                         {SDLK_v, Key::V},
+                                                         {SDLK_x, Key::X}};
     for (const auto& [known, key] : kKeys) {
         if (known == code) return key;
     }
@@ -58,7 +40,6 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 }  // namespace
 
 EventPump::EventPump(Window& window) : window_(window), input_(Input::Current()) {
-    Runtime::Provide<TextEntry>(std::make_unique<DesktopTextEntry>(window));
     Runtime::On(Phase::Input).Subscribe(*this, [this] {
         for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
     });

@@ -12,8 +12,7 @@ namespace Pelmar::Engine {
 
 class Window;
 
-/// Turns the window's events into input, focus changes and quit requests at the start of each frame, and provides the
-/// desktop's `TextEntry`.
+/// Turns the window's events into input, focus changes and quit requests at the start of each frame.
 class EventPump final : public Object {
 public:
     explicit EventPump(Window& window);

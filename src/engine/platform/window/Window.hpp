@@ -12,8 +12,8 @@ struct SDL_Window;
 
 namespace Pelmar::Engine {
 
-/// The desktop window with its OpenGL ES context. The constructors throw, with a line for the player, when either cannot
-/// be had.
+/// The desktop window with its OpenGL ES context. The constructors throw, with a line for the player, when either
+/// cannot be had.
 class Window final : public Object {
 public:
     /// A context alone, which needs no display.
@@ -27,6 +27,8 @@ public:
     /// What the window showed has been lost, or no longer fits it.
     void Invalidate() { shownRevision_.reset(); }
 
+    /// False for a context alone.
+    bool IsOnDesktop() const { return onDesktop_; }
     bool IsMinimized() const;
     /// Brings the window to the front, where the desktop allows it.
     void Raise();
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::optional<std::uint64_t> shownRevision_;
+    bool onDesktop_ = false;
 };
 
 }  // namespace Pelmar::Engine
