@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/runtime/Time.hpp"
 
@@ -51,7 +50,6 @@ AudioOutput::~AudioOutput() {
 bool AudioOutput::OpenSpeakers() {
     if (device_) return false;
     device_ = Device::Adopt(alcOpenDevice(nullptr), nullptr);
-    if (!device_) Log::Message("There is no sound device; the game runs silently");
     return device_ != nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/launch/Launch.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,10 +15,12 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/platform/launch/CommandLine.hpp"
+#include "engine/platform/system/FileDescriptor.hpp"
 #include "engine/platform/system/SingleInstance.hpp"
 #include "engine/platform/window/EventPump.hpp"
 #include "engine/platform/window/Window.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
+#include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
 #include "engine/storage/Paths.hpp"
@@ -33,6 +37,16 @@ void CatchStopSignals() {
     stopSignalled = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopSignalled = true; });
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+/// Without a sound card the sound libraries print a screenful of their own, which no setting turns off.
+bool OpenSpeakersQuietly() {
+    const FileDescriptor errors(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    const FileDescriptor nowhere(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (errors && nowhere) ::dup2(nowhere.Get(), STDERR_FILENO);
+    const bool opened = AudioOutput::Current().OpenSpeakers();
+    if (errors) ::dup2(errors.Get(), STDERR_FILENO);
+    return opened;
 }
 
 /// Measures the frames, and holds them to a rate where the display does not.
@@ -94,7 +108,7 @@ void Play(const LaunchOptions& options, const std::function<void()>& start) {
     Window& window =
         Runtime::Provide(std::make_unique<Window>("Vorlin", options.device, options.orientation, options.scale));
     Runtime::Provide(std::make_unique<EventPump>(window));
-    AudioOutput::Current().OpenSpeakers();
+    if (!OpenSpeakersQuietly()) Log::Message("There is no sound device; the game runs silently");
     Runtime::Get<DeepLinks>().launchAddress = options.link;
     Runtime::On(Phase::Input).Subscribe([&] { ReceiveLaterLaunches(instance, window); });
 
