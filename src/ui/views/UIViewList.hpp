@@ -1,0 +1,51 @@
+#pragma once
+
+/// Identifiers of views and of their animations.
+namespace Pelmar::UI::UIViewList {
+
+enum class NAME {
+    MODAL_BACKROUND = -100,
+    SELECTION_MENU = 0,
+    LIBRARY = 10,
+    MY_GEMS = 20,
+    MY_GALLERY = 30,
+    VORLIN_SELETION = 40,
+    PAINT_BY_NUMBERS = 50,
+    SHARE_BY_NUMBERS = 51,
+    TUTORIAL = 52,
+    PAINT_FREE_DRAWING = 53,
+    HAND_SCALE_ROTATE = 54,
+    CATEGORY_GRID = 60,
+    BIRTHDATE_SELECTOR = 61,
+    GEM_POPUP = 70,
+    DOUBLE_CHOICE_POPUP = 80,
+    MESSAGE_POPUP = 90,
+    INFO_POPUP = 100,
+    SETTINGS_VIEW = 120,
+    TIPS_POPUP = 130,
+    AUTHENTICATE_VIEW = 150,
+    GEM_POPUP_GEMDAY = 170,
+    GEM_POPUP_GEMDEX = 180,
+    GEM_POPUP_BIRTHDAY = 190,
+    GEM_POPUP_PAINT_VORLIN = 200,
+    LOADING = 1000,
+};
+
+enum class ANIMATION {
+    SHOW = -100,
+    HIDE = -90,
+    SHOW_ALL = 0,
+    HIDE_ALL = 10,
+    SHOW_MAGIC_FILL = 20,
+    HIDE_MAGIC_FILL = 30,
+    SHOW_SKIP = 40,
+    HIDE_SKIP = 50,
+    SHOW_SHARE_REPLAY = 60,
+    HIDE_SHARE_REPLAY = 70,
+    SHOW_SHARE_VALIDATE = 80,
+    HIDE_SHARE_VALIDATE = 90,
+    SHOW_SHARE_COLOR = 100,
+    HIDE_SHARE_COLOR = 110,
+};
+
+}  // namespace Pelmar::UI::UIViewList
