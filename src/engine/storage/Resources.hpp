@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Bytes.hpp"
 #include "engine/data/Json.hpp"
@@ -20,6 +21,9 @@ namespace Pelmar::Engine::Resources {
 [[nodiscard]] std::optional<std::string> LoadText(std::string_view name);
 /// None also when the text is not JSON.
 [[nodiscard]] std::optional<Json> LoadJson(std::string_view name);
+
+/// The names of all ".json" and ".txt" resources, without the extension, and of all overrides.
+[[nodiscard]] std::vector<std::string> TextNames();
 
 /// Makes the three loaders give `content` for that name from now on, or nothing when it is none.
 void Override(std::string_view name, std::optional<std::string> content);
