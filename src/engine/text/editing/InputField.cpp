@@ -63,7 +63,6 @@ float InputField::PreferredHeight() const {
 void InputField::OnPointerDown(const PointerEvent& event) {
     if (!IsInteractable()) return;
     const std::size_t place = PlaceAt(event);
-    Selectable::OnPointerDown(event);
     const bool isSecondPress = pressedPlace_ == place && Time::RealNow() - pressedAt_ < kDoublePressSeconds;
     pressedPlace_ = place;
     pressedAt_ = Time::RealNow();
@@ -75,6 +74,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     } else {
         editor_.SelectWordAt(place);
     }
+    Selectable::OnPointerDown(event);
     Refresh();
 }
 
