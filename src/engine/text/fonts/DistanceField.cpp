@@ -8,7 +8,7 @@ namespace Pelmar::Engine {
 namespace {
 
 // An edge is kept or dropped as a whole, so one that runs into another polygon is cut into pieces this short.
-constexpr float kLongestEdgeTexels = 1.5f;
+constexpr float kLongestEdgeTexels = 0.75f;
 constexpr float kSideProbeTexels = 0.02f;
 
 struct OutlineEdge {

@@ -11,6 +11,11 @@ float TextBlock::FontSize() const {
     return settings_.autoSize ? Layout().FontSize() : settings_.fontSize;
 }
 
+void TextBlock::SetFontSize(float size) {
+    Change(settings_.fontSize, size);
+    if (settings_.autoSize) SetFontSizeMax(size);
+}
+
 void TextBlock::SetAutoSizeRange(float min, float max) {
     SetAutoSize(true);
     SetFontSizeMin(min);

@@ -32,8 +32,8 @@ public:
 
     /// With automatic sizing, the size that it chose.
     float FontSize() const;
-    /// Counts only while automatic sizing is off.
-    void SetFontSize(float size) { Change(settings_.fontSize, size); }
+    /// With automatic sizing, also sets the upper limit.
+    void SetFontSize(float size);
 
     /// Automatic sizing takes the largest size between the limits at which the text fits its box with no word split.
     bool AutoSize() const { return settings_.autoSize; }
