@@ -57,7 +57,9 @@ TEST_F(FontTest, TheAtlasOpensAnotherPageWhenOneIsFull) {
     }
     EXPECT_NE(cells.front().page, cells.back().page);
     for (const GlyphAtlas::Cell& cell : cells) {
-        const auto overlaps = [&](const auto& other) { return other.page == cell.page && other.bounds.Overlaps(cell.bounds); };
+        const auto overlaps = [&](const auto& other) {
+            return other.page == cell.page && other.bounds.Overlaps(cell.bounds);
+        };
         ASSERT_EQ(std::ranges::count_if(cells, overlaps), 1);
     }
 }

@@ -19,7 +19,8 @@ protected:
         Scan scan;
         for (int x = 0; x < picture.Width(); ++x) {
             const Color32 pixel = picture.At(x, picture.Height() / 2);
-            const auto known = std::ranges::find_if(palette, [&](Color32 color) { return LooksLike(color).Matches(pixel); });
+            const auto known =
+                std::ranges::find_if(palette, [&](Color32 color) { return LooksLike(color).Matches(pixel); });
             if (known == palette.end()) {
                 ++scan.blended;
             } else if (scan.bands.empty() || scan.bands.back() != *known) {

@@ -61,7 +61,8 @@ TEST_F(TextLayoutTest, AutomaticSizingTakesTheLargestSizeThatSplitsNoWord) {
 }
 
 TEST_F(TextLayoutTest, AnEllipsisEndsWhatTheBoxCannotHold) {
-    TextSettings settings{.text = "one two three four five six seven", .box = {90, 45}, .overflow = TextOverflow::Ellipsis};
+    TextSettings settings{
+        .text = "one two three four five six seven", .box = {90, 45}, .overflow = TextOverflow::Ellipsis};
     for (const bool wraps : {true, false}) {
         settings.wordWrap = wraps;
         const TextLayout layout(settings);
@@ -86,7 +87,9 @@ TEST_F(TextLayoutTest, OnlyKnownWellFormedTagsAreMarkup) {
 
 TEST_F(TextLayoutTest, ALinkIsFoundOnEachOfItsLines) {
     const TextLayout layout({.text = "Read <link=\"terms\">our\nterms</link> now", .box = {200, 100}});
-    const auto linkAfter = [&](std::size_t place) { return layout.LinkAt(layout.CaretAt(place).Center() + Vec2{1, 0}); };
+    const auto linkAfter = [&](std::size_t place) {
+        return layout.LinkAt(layout.CaretAt(place).Center() + Vec2{1, 0});
+    };
     EXPECT_EQ(linkAfter(2), std::nullopt);
     EXPECT_EQ(linkAfter(5), "terms");
     EXPECT_EQ(linkAfter(12), "terms");
