@@ -170,6 +170,7 @@ private:
     State state_ = State::Constructing;
     /// Counts the transitions begun and ended, which tells a completion whether it is still awaited.
     int transition_ = 0;
+    bool isAnimating_ = false;
     bool isViewLoaded_ = false;
 };
 

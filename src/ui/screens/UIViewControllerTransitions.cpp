@@ -84,11 +84,11 @@ void UIViewController::Hide(bool animated) {
 void UIViewController::FinishHiding() {
     state_ = State::Dismissed;
     UIViewController* presenter = PresentingViewController();
-    // The presenter may have presented another screen meanwhile; it then stays covered.
+    // The presenter may have presented another screen meanwhile; it then stays covered, and the catcher is that one's.
     const bool uncovers =
         presenter && (!presenter->presentedViewController_ || presenter->presentedViewController_ == this);
 
-    CleanGlobalCatch();
+    if (!presenter || uncovers || !presenter->presentedViewController_->isAnimating_) CleanGlobalCatch();
     SetActive(false, true);
     Retire();
     if (uncovers && !presenter->IsDismissed()) {
@@ -113,11 +113,13 @@ void UIViewController::Retire() {
 
 void UIViewController::Animate(bool animated, const AnimationDelegate& animation, Callback completion) {
     const int transition = ++transition_;
-    if (!animated || !animation) return completion();
+    isAnimating_ = animated && animation;
+    if (!isAnimating_) return completion();
 
     animation(Guard(*this, [this, transition, finish = std::move(completion)] {
         if (transition_ != transition) return;
         ++transition_;
+        isAnimating_ = false;
         finish();
     }));
 }
