@@ -2,6 +2,10 @@
 
 #include "engine/assets/Assets.hpp"
 #include "ui/animation/AnimatedTutorialHand.hpp"
+#include "ui/callouts/Callout.hpp"
+#include "ui/callouts/CalloutManager.hpp"
+#include "ui/hud/LoadingHUDView.hpp"
+#include "ui/hud/LoadingView.hpp"
 #include "ui/presentation/BlurEffectView.hpp"
 #include "ui/presentation/ColoredPresentationView.hpp"
 #include "ui/tabbar/TabBarView.hpp"
@@ -10,7 +14,13 @@ namespace Pelmar::UI {
 
 void RegisterTemplates() {
     Engine::Assets::RegisterTemplates<UIView, TabBarView, TabBarItem, AnimatedTutorialHand>();
-    Engine::Assets::RegisterTemplates<BlurEffectView, ColoredPresentationView>();
+    Engine::Assets::RegisterTemplates<BlurEffectView, ColoredPresentationView, LoadingHUDView, LoadingView>();
+
+    using Components::CalloutManager;
+    Engine::Assets::RegisterTemplate<Components::Callout>(CalloutManager::kDefaultTemplateName,
+                                                          Components::Callout::Build);
+    Engine::Assets::RegisterSettings<Components::CalloutSettings>(CalloutManager::kDefaultSettingsName,
+                                                                  [] { return Components::CalloutSettings{}; });
 }
 
 }  // namespace Pelmar::UI

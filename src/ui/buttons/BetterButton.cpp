@@ -45,9 +45,13 @@ void BetterButton::OnCreate() {
 void BetterButton::AdaptTouchSize(float width, float height) {
     minTouchWidth_ = width;
     minTouchHeight_ = height;
+    SizeTouchArea(1);
+}
+
+void BetterButton::SizeTouchArea(float atScale) {
     const Vec2 size = TargetGraphic()->GetLayoutRect().Size();
-    const float horizontal = std::min(size.x - width, 0.f) / 2;
-    const float vertical = std::min(size.y - height, 0.f) / 2;
+    const float horizontal = (size.x - std::max(size.x, minTouchWidth_) / atScale) / 2;
+    const float vertical = (size.y - std::max(size.y, minTouchHeight_) / atScale) / 2;
     TargetGraphic()->SetHitInsets({horizontal, vertical, horizontal, vertical});
 }
 
@@ -89,6 +93,8 @@ bool BetterButton::Accepts(const Engine::PointerEvent& event) const {
 }
 
 void BetterButton::AnimateScale(float scale, float duration) {
+    // Or the button would shrink away from under a finger near its edge, and cancel the click.
+    SizeTouchArea(scale);
     Tweens::Kill({*animatedLayoutRect, kScalingTweenId});
     Tweens::Scale(*animatedLayoutRect, scale, duration).SetEase(Ease::OutBack).SetId(kScalingTweenId);
 }

@@ -61,6 +61,7 @@ protected:
 private:
     bool Accepts(const Engine::PointerEvent& event) const;
     void AnimateScale(float scale, float duration);
+    void SizeTouchArea(float atScale);
 
     HoverState hoverState_ = HoverState::Out;
     ClickState clickState_ = ClickState::Up;

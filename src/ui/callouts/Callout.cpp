@@ -92,7 +92,8 @@ void Callout::SetFontRatio(float ratio) {
     layoutDirty_ = true;
 }
 
-void Callout::SetFontMaterials(const std::shared_ptr<Engine::Font>& fontAsset, const Engine::FontMaterial& fontMaterial) {
+void Callout::SetFontMaterials(const std::shared_ptr<Engine::Font>& fontAsset,
+                               const Engine::FontMaterial& fontMaterial) {
     for (Engine::Label* label : {title_, subTitle_}) {
         label->SetFont(fontAsset);
         label->SetFontMaterial(fontMaterial);
@@ -151,7 +152,8 @@ void Callout::TieTo(Engine::RigidBody& body, float anchorOffset) {
 void Callout::AnimateShow() {
     const bool scales = settings_.Animation == AnimationType::Scaling;
     if (!scales && settings_.Animation != AnimationType::Fade) {
-        Log::Warning("Animation '{0}' has been launch but has not be implemented yet", static_cast<int>(settings_.Animation));
+        Log::Warning("Animation '{0}' has been launch but has not be implemented yet",
+                     static_cast<int>(settings_.Animation));
         return;
     }
     const auto fade = [this](float alpha) {
@@ -159,10 +161,11 @@ void Callout::AnimateShow() {
         containerGroup_->SetAlpha(alpha);
     };
     fade(0);
-    const Sequence show = Tweens::NewSequence(*this)
-                              .SetId("ShowCallout")
-                              .AppendCallback([this] { OnDisplay.Raise(); })
-                              .Join(Tweens::Value(*this, 0.f, 1, settings_.ApparitionDuration, fade).SetEase(Ease::Linear));
+    const Sequence show =
+        Tweens::NewSequence(*this)
+            .SetId("ShowCallout")
+            .AppendCallback([this] { OnDisplay.Raise(); })
+            .Join(Tweens::Value(*this, 0.f, 1, settings_.ApparitionDuration, fade).SetEase(Ease::Linear));
     if (scales) {
         // The container alone: a body under a parent scaled to nothing has no place in the world.
         Engine::Transform& container = containerGroup_->GetTransform();
@@ -221,9 +224,9 @@ void Callout::OnPhysicsStep() {
 }
 
 bool Callout::CanBeReleased() const {
-    return isAnchored_ && (!linkedBody_ || !linkedBody_->IsSimulated() || lifeTime_ > settings_.maxLifeTime ||
-                           std::abs(balloonBody_->AngularVelocity()) > kBreakTorque ||
-                           Length(balloonBody_->Velocity()) > kBreakForce);
+    return isAnchored_ &&
+           (!linkedBody_ || !linkedBody_->IsSimulated() || lifeTime_ > settings_.maxLifeTime ||
+            std::abs(balloonBody_->AngularVelocity()) > kBreakTorque || Length(balloonBody_->Velocity()) > kBreakForce);
 }
 
 void Callout::DrawTiedLink(Vec2 balloonEnd) {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.hpp"
 #include "engine/math/Vector.hpp"
+#include "engine/routines/Routine.hpp"
 #include "engine/runtime/Event.hpp"
 #include "engine/scene/Component.hpp"
 #include "ui/callouts/CalloutSettings.hpp"

@@ -43,7 +43,8 @@ Callout& Callout::Build() {
     container.Owner().AddComponent<Engine::Canvas>().SortAt(kCalloutLayer, 2);
     callout.containerGroup_ = &container.Owner().AddComponent<Engine::CanvasGroup>();
     const Frame line = Frame::At(Anchor::kBottom, {0, 0});
-    callout.subTitleBackground_ = &Make::Panel(container, "Subtitle background", line, Theme::kCard, Theme::kSmallRadius);
+    callout.subTitleBackground_ =
+        &Make::Panel(container, "Subtitle background", line, Theme::kCard, Theme::kSmallRadius);
     callout.titleBackground_ = &Make::Panel(container, "Title background", line, Theme::kCard, Theme::kSmallRadius);
     callout.subTitle_ = &Make::Text(container, "Subtitle", line, Theme::kCaption.Colored(Theme::kPink));
     callout.title_ = &Make::Text(container, "Title", line, Theme::kHeading.Colored(Theme::kPink));

@@ -71,7 +71,7 @@ void PelmarGauge::BuildBar() {
     fill.Owner().AddComponent<Engine::RectMask>(Theme::kPopupRadius);
     gauge_->SetFillRect(&fill);
     oblong_ = &Make::Embed(fill, Frame{Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft, {0, 0}, {0, 0}},
- Oblong::Build(Theme::kLightPink, Theme::kDeepPink));
+                           Oblong::Build(Theme::kLightPink, Theme::kDeepPink));
     filledCounter_ = addCounter(fill, Color::White());
     gaugeEnd_ = &Make::Group(fill, "End", Frame::At(Anchor::kRight, {0, 0}));
 }
@@ -101,7 +101,8 @@ Tween PelmarGauge::AnimateValue(int value, float duration, bool counterBumpOnCha
         value_ = RoundToInt(gauge_->Value());
         RefreshCounters(counterBumpOnChange);
     };
-    return Tweens::To(*this, [this] { return gauge_->Value(); }, show, static_cast<float>(value), duration);
+    return Tweens::To(
+        *this, [this] { return gauge_->Value(); }, show, static_cast<float>(value), duration);
 }
 
 bool PelmarGauge::DisplaySymbol() const {

@@ -1,7 +1,6 @@
-#include "ui/callouts/Callout.hpp"
-
 #include "engine/physics/RigidBody.hpp"
 #include "support/UITest.hpp"
+#include "ui/callouts/Callout.hpp"
 #include "ui/callouts/CalloutManager.hpp"
 
 namespace Pelmar::Components {
