@@ -84,9 +84,7 @@ struct FakeMovieEncoder final : Engine::IMovieEncoder {
 
     void Init(const std::string&, int, int, int) override { calls.emplace_back("init"); }
     void StartRecording() override { calls.emplace_back("start"); }
-    void AppendTexture(std::int32_t) override { calls.emplace_back("texture"); }
-    void AppendTexture(std::int32_t, int, int, int) override { calls.emplace_back("sized texture"); }
-    void AppendPixels(Engine::ByteView) override { calls.emplace_back("pixels"); }
+    void AppendFrame(Engine::ByteView, int, int) override { calls.emplace_back("frame"); }
     void FinishRecording() override { calls.emplace_back("finish"); }
 };
 

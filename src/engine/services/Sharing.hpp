@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,11 +36,8 @@ public:
 
     virtual void Init(const std::string& filePath, int width, int height, int framesPerSecond) = 0;
     virtual void StartRecording() = 0;
-    /// A texture of the movie's size, by the graphics library's handle.
-    virtual void AppendTexture(std::int32_t nativeHandle) = 0;
-    /// A texture of any size, stretched to the movie's. `size` is its pixels' length in bytes.
-    virtual void AppendTexture(std::int32_t nativeHandle, int width, int height, int size) = 0;
-    virtual void AppendPixels(ByteView frame) = 0;
+    /// A frame of another size than the movie's is stretched to it.
+    virtual void AppendFrame(ByteView pixels, int width, int height) = 0;
     virtual void FinishRecording() = 0;
 };
 

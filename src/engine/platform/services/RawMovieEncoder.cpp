@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -24,22 +23,6 @@ std::size_t PixelCount(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
-Bytes ReadTexturePixels(GLuint texture, int width, int height) {
-    Bytes pixels(PixelCount(width, height) * kBytesPerPixel);
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool readable = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (readable) glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    if (!readable) throw std::runtime_error("The movie frame's texture cannot be read");
-    return pixels;
-}
-
 /// Writes uncompressed YUV4MPEG2, which video players open and which needs no codec.
 class RawMovieEncoder final : public IMovieEncoder {
 public:
@@ -58,20 +41,10 @@ public:
         recording_ = true;
     }
 
-    void AppendTexture(std::int32_t nativeHandle) override { AppendTexture(nativeHandle, width_, height_, 0); }
-
-    void AppendTexture(std::int32_t nativeHandle, int width, int height, int) override {
-        AppendFrame(ReadTexturePixels(static_cast<GLuint>(nativeHandle), width, height), width, height);
-    }
-
-    void AppendPixels(ByteView frame) override { AppendFrame(frame, width_, height_); }
-    void FinishRecording() override { recording_ = false; }
-
-private:
-    void AppendFrame(ByteView pixels, int width, int height) const {
+    void AppendFrame(ByteView pixels, int width, int height) override {
         if (!recording_) throw std::logic_error("No movie is being recorded");
         if (pixels.size() != PixelCount(width, height) * kBytesPerPixel) {
-            throw std::invalid_argument("The frame does not have the movie's size");
+            throw std::invalid_argument("The frame does not have the stated size");
         }
         Bytes frame = ToBytes("FRAME\n");
         for (const ColorPlane& plane : kColorPlanes) {
@@ -87,6 +60,9 @@ private:
         Files::Append(path_, frame).OrThrow();
     }
 
+    void FinishRecording() override { recording_ = false; }
+
+private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;

@@ -1,0 +1,33 @@
+#include "core/network/ServerResponse.hpp"
+
+#include <utility>
+
+#include "engine/runtime/Log.hpp"
+
+namespace Pelmar::Network {
+
+ServerResponse ServerResponse::From(const Engine::WebResponse& finished) {
+    namespace Errors = PelmarNetworkErrorExtensions;
+
+    ServerResponse response;
+    if (finished.result == Engine::WebResponse::Result::ConnectionError) {
+        response.RawDictionary.Set("error", Errors::ErrorCode(PelmarNetworkError::NoNetwork));
+    } else if (auto body = Engine::Json::Parse(finished.Text()); body && body->IsObject()) {
+        response.RawDictionary = std::move(*body);
+    }
+
+    if (WebRequestExtensions::HTTPErrorOccured(finished)) {
+        Errors::TryParseToError(response.RawDictionary["error"].AsString(), response.Error.emplace());
+        Log::Error("<<< NetAPI Error:{}", Errors::ErrorCode(*response.Error));
+    }
+    return response;
+}
+
+bool WebRequestExtensions::HTTPErrorOccured(const Engine::WebResponse& finished) {
+    constexpr int kFirstSuccessStatus = 200;
+    constexpr int kLastSuccessStatus = 299;
+    return !finished.Succeeded() || finished.statusCode < kFirstSuccessStatus ||
+           finished.statusCode > kLastSuccessStatus;
+}
+
+}  // namespace Pelmar::Network
