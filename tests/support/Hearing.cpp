@@ -14,7 +14,10 @@ std::shared_ptr<const Engine::AudioClip> MakeTone(float seconds, float level) {
     clip->channels = 2;
     for (int index = 0; index < RoundToInt(seconds * clip->sampleRate); ++index) {
         const float sample = level * std::sin(2 * kPi * (index % kPeriod) / kPeriod);
-        clip->samples.insert(clip->samples.end(), 2, static_cast<std::int16_t>(sample * INT16_MAX));
+        const int value = RoundToInt(sample * INT16_MAX);
+        for (const int byte : {value, value >> 8, value, value >> 8}) {
+            clip->samples.push_back(static_cast<std::uint8_t>(byte));
+        }
     }
     return clip;
 }

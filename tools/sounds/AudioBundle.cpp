@@ -13,13 +13,14 @@
 namespace Pelmar::Tools {
 namespace {
 
-std::string EncodeWav(const Track& track) {
+// Keeps one sample in `stride`, so the track must hold nothing above half the resulting rate.
+std::string EncodeWav(const Track& track, std::uint32_t stride) {
     constexpr std::uint32_t kChannels = 2;
     constexpr std::uint32_t kFrameBytes = kChannels * sizeof(std::int16_t);
     constexpr std::uint32_t kFormatBytes = 16;
     constexpr std::uint32_t kHeaderBytesAfterSize = 36;
     constexpr std::uint32_t kPcm = 1;
-    const auto dataBytes = static_cast<std::uint32_t>(track.Size() * kFrameBytes);
+    const auto dataBytes = static_cast<std::uint32_t>((track.Size() + stride - 1) / stride * kFrameBytes);
 
     std::string wav;
     const auto put = [&wav](std::uint32_t value, int bytes) {
@@ -31,13 +32,13 @@ std::string EncodeWav(const Track& track) {
     put(kFormatBytes, 4);
     put(kPcm, 2);
     put(kChannels, 2);
-    put(kSampleRate, 4);
-    put(kSampleRate * kFrameBytes, 4);
+    put(kSampleRate / stride, 4);
+    put(kSampleRate / stride * kFrameBytes, 4);
     put(kFrameBytes, 2);
     put(16, 2);
     wav += "data";
     put(dataBytes, 4);
-    for (std::size_t i = 0; i < track.Size(); ++i) {
+    for (std::size_t i = 0; i < track.Size(); i += stride) {
         for (const float sample : {track.left[i], track.right[i]}) {
             put(static_cast<std::uint32_t>(std::lround(sample * INT16_MAX)), 2);
         }
@@ -86,9 +87,11 @@ void WriteAudioBundle(const std::string& path, std::span<const SoundEvent> event
     nlohmann::json lists = nlohmann::json::array();
     for (const SoundEvent& event : events) {
         std::vector<std::string> clipNames;
+        // The music is most of the bundle, and too mellow to need the full rate.
+        const std::uint32_t stride = event.kind == SoundKind::Music ? 2 : 1;
         for (const Track& clip : event.clips) {
             clipNames.push_back(event.id + "_" + std::to_string(clipNames.size()));
-            files[clipNames.back() + ".wav"] = EncodeWav(clip);
+            files[clipNames.back() + ".wav"] = EncodeWav(clip, stride);
         }
         lists.push_back(DescribeEvent(event, clipNames));
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kRingDecay = 6.9;          // nepers in 60 dB, the fall that counts as dying away
-constexpr double kHighestPartial = 12'000;  // hertz; anything above only adds harshness
+constexpr double kHighestPartial = 10'000;  // hertz; more adds only harshness, and music is stored at half rate
 constexpr double kDampingSeconds = 0.01;
 
 struct Partial {

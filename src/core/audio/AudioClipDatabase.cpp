@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/data/Json.hpp"
@@ -33,8 +34,8 @@ AudioClipPlayerData ReadVariant(const Engine::Json& json, const Engine::Bundle& 
         .MaxSimultaneous = json["MaxSimultaneous"].AsInt(),
     };
     for (const Engine::Json& name : json["AudioClips"].Items()) {
-        const auto wav = bundle.Read(name.AsString());
-        variant.AudioClips.push_back(wav ? Engine::AudioClip::Decode(name.AsString(), *wav) : nullptr);
+        auto wav = bundle.Read(name.AsString());
+        variant.AudioClips.push_back(wav ? Engine::AudioClip::Decode(name.AsString(), std::move(*wav)) : nullptr);
     }
     return variant;
 }

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
-#include <vector>
+
+#include "engine/data/Bytes.hpp"
 
 namespace Pelmar::Engine {
 
-/// A recorded sound, in one or two interleaved channels.
+/// A recorded sound: 16-bit little-endian samples in one or two interleaved channels.
 struct AudioClip {
-    /// Reads a 16-bit WAV file. Logs an error and gives null when it is anything else, or damaged.
-    [[nodiscard]] static std::shared_ptr<const AudioClip> Decode(std::string_view name,
-                                                                 std::span<const std::uint8_t> wav);
+    /// Reads a 16-bit WAV file, whose memory the clip takes over: copying the music would slow the start. Logs an error
+    /// and gives null when the file is anything else, or damaged.
+    [[nodiscard]] static std::shared_ptr<const AudioClip> Decode(std::string_view name, Bytes wav);
 
     /// In seconds.
-    float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate); }
+    float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(FrameBytes() * sampleRate); }
+    int FrameBytes() const { return channels * 2; }
 
-    std::vector<std::int16_t> samples;
+    Bytes samples;
     int channels = 1;
     int sampleRate = 44100;
 };

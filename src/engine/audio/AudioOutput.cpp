@@ -77,7 +77,7 @@ unsigned AudioOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     if (isNew) {
         alGenBuffers(1, &entry->second);
         alBufferData(entry->second, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+                     static_cast<ALsizei>(clip->samples.size()), clip->sampleRate);
     }
     return entry->second;
 }

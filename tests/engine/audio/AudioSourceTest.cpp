@@ -76,12 +76,12 @@ TEST_F(AudioSourceTest, ADamagedSoundGivesAnErrorAndNoClip) {
     using namespace std::string_literals;
     const std::string wav =
         "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\4\0\0\0\1\0\2\0"s;
-    ASSERT_NE(AudioClip::Decode("good", AsBytes(wav)), nullptr);
+    ASSERT_NE(AudioClip::Decode("good", ToBytes(wav)), nullptr);
 
     std::string noChannels = wav;
     noChannels[22] = 0;
-    for (const std::string& damaged : {""s, "not a sound"s, wav.substr(0, 30), noChannels}) {
-        EXPECT_EQ(AudioClip::Decode("bad", AsBytes(damaged)), nullptr);
+    for (const std::string& damaged : {""s, "not a sound"s, wav.substr(0, 30), wav.substr(0, 46), noChannels}) {
+        EXPECT_EQ(AudioClip::Decode("bad", ToBytes(damaged)), nullptr);
         EXPECT_EQ(log.TakeErrors().size(), 1u);
     }
 }
