@@ -22,8 +22,9 @@ TEST_F(ABTestingTest, AssignmentsLastAsLongAsTheirTestIsActive) {
         {"id":"ended","active":false},
         {"id":"all","active":true,"target_user_percent":99,"reference_value":"a","variants":[]},
         {"id":"none","active":true,"target_user_percent":-1,"reference_value":"n","variants":["v"]}])");
-    const std::string expected = R"({"values":{"all":{"inTest":true,"value":"a"},"kept":{"inTest":false,"value":"old"},)"
-                                 R"("none":{"inTest":false,"value":"n"}}})";
+    const std::string expected =
+        R"({"values":{"all":{"inTest":true,"value":"a"},"kept":{"inTest":false,"value":"old"},)"
+        R"("none":{"inTest":false,"value":"n"}}})";
 
     ABTestingManager::Initialize();
     EXPECT_EQ(Stored(), expected);

@@ -1,7 +1,6 @@
-#include "core/bundles/BundleManager.hpp"
-
 #include <gmock/gmock.h>
 
+#include "core/bundles/BundleManager.hpp"
 #include "support/BundleFile.hpp"
 #include "support/ServicesTest.hpp"
 
@@ -46,7 +45,8 @@ TEST_F(BundleManagerTest, AssetsAreOnlyGivenFromALoadedBundle) {
     const std::vector<std::string> names = {"opal", "missing", "ruby"};
     EXPECT_FALSE(manager.LoadBundleAsset("gems", "ruby"));
     EXPECT_FALSE(manager.LoadBundleAssetAsync("gems", names));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("[LoadBundleAssetAsync] gems bundle should be loaded before loading asset"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("[LoadBundleAssetAsync] gems bundle should be loaded before loading asset"));
 
     Load({"gems"});
     EXPECT_TRUE(manager.LoadBundleAssetAsync("gems", std::vector<std::string>())->IsDone());

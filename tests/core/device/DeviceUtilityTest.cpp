@@ -1,9 +1,8 @@
-#include "core/device/DeviceUtility.hpp"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
+#include "core/device/DeviceUtility.hpp"
 #include "core/device/OnStartSceneInitializer.hpp"
 #include "core/device/ScreenOrientationObserver.hpp"
 #include "engine/interface/canvas/Canvas.hpp"
@@ -22,8 +21,10 @@ using enum DeviceUtility::DeviceOrientation;
 TEST_F(DeviceUtilityTest, LengthsAreInPoints) {
     Restart({.scale = 3, .safeAreaInsets = {.left = 1, .bottom = 34, .right = 2, .top = 47}});
     const Insets insets = DeviceUtility::SafeAreaInset();
-    EXPECT_THAT((std::array{insets.left, insets.bottom, insets.right, insets.top}), ::testing::ElementsAre(1, 34, 2, 47));
-    EXPECT_EQ(DeviceUtility::SafeAreaRect(), (Rect{1, 34, DeviceUtility::Width() - 3.f, DeviceUtility::Height() - 81.f}));
+    EXPECT_THAT((std::array{insets.left, insets.bottom, insets.right, insets.top}),
+                ::testing::ElementsAre(1, 34, 2, 47));
+    EXPECT_EQ(DeviceUtility::SafeAreaRect(),
+              (Rect{1, 34, DeviceUtility::Width() - 3.f, DeviceUtility::Height() - 81.f}));
 
     Restart({.scale = 2.75f});
     EXPECT_GE(DeviceUtility::Width() * 2.75f, Engine::Screen::Width());

@@ -1,7 +1,6 @@
-#include "core/events/EventsManager.hpp"
-
 #include <gtest/gtest.h>
 
+#include "core/events/EventsManager.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Utility::Events {

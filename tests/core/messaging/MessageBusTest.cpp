@@ -1,7 +1,6 @@
-#include "core/messaging/MessageBus.hpp"
-
 #include <gtest/gtest.h>
 
+#include "core/messaging/MessageBus.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar {

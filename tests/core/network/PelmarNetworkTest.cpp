@@ -1,11 +1,10 @@
-#include "core/network/PelmarNetwork.hpp"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
 #include <thread>
 
+#include "core/network/PelmarNetwork.hpp"
 #include "core/network/UrlExtensions.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/tasks/Workers.hpp"
@@ -21,7 +20,9 @@ using ::testing::ElementsAre;
 class Listening {
 public:
     explicit Listening(httplib::Server& server)
-        : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&server] { server.listen_after_bind(); }) {
+        : server_(server),
+          port_(server.bind_to_any_port("127.0.0.1")),
+          thread_([&server] { server.listen_after_bind(); }) {
         ::setenv("no_proxy", "127.0.0.1", 1);
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -45,9 +46,13 @@ protected:
 
         const auto describe = [](const httplib::Request& request, httplib::Response& response) {
             const Json key = request.has_header("apikey") ? Json(request.get_header_value("apikey")) : Json();
-            response.body = Json::Array({request.method, request.get_header_value("Content-Type"), key, request.body}).Dump();
+            response.body =
+                Json::Array({request.method, request.get_header_value("Content-Type"), key, request.body}).Dump();
         };
-        server.Get("/describe", describe).Post("/describe", describe).Put("/describe", describe).Delete("/describe", describe);
+        server.Get("/describe", describe)
+            .Post("/describe", describe)
+            .Put("/describe", describe)
+            .Delete("/describe", describe);
         server.Get(R"(/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
             response.status = std::stoi(request.matches[1]);
             response.body = request.get_param_value("body");
@@ -55,10 +60,11 @@ protected:
         });
         server.Get("/silent", [ended = testEnded.get_future().share()](const auto&, auto&) { ended.wait(); });
         server.Get("/dropped", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content_provider(100, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("{}", 2);
-                return false;
-            });
+            response.set_content_provider(100, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("{}", 2);
+                                              return false;
+                                          });
         });
         listening.emplace(server);
     }
@@ -142,7 +148,8 @@ TEST_F(PelmarNetworkTest, TheStatusDecidesWhetherThereIsAnErrorAndTheBodyWhichOn
 
 TEST_F(PelmarNetworkTest, ATimeOutADroppedConnectionAndARefusedOneAllMeanNoNetwork) {
     network.timeoutSeconds = 0.2f;
-    for (const std::string& url : {listening->Url("/silent"), listening->Url("/dropped"), std::string("http://127.0.0.1:1/")}) {
+    for (const std::string& url :
+         {listening->Url("/silent"), listening->Url("/dropped"), std::string("http://127.0.0.1:1/")}) {
         const ServerResponse response = Fetch(url);
         EXPECT_EQ(response.Error, PelmarNetworkError::NoNetwork) << url;
         EXPECT_EQ(response.RawDictionary.Dump(), R"({"error":"pelmar/no-network"})");
@@ -153,7 +160,8 @@ TEST_F(PelmarNetworkTest, ATimeOutADroppedConnectionAndARefusedOneAllMeanNoNetwo
 TEST_F(PelmarNetworkTest, WithoutANetworkTheAnswerComesBeforeTheCallReturns) {
     fakes.device.networkReachable = false;
     std::optional<PelmarNetworkError> error;
-    PelmarNetwork::Post(listening->Url("/describe"), Json::Object(), [&](const auto& response) { error = response.Error; });
+    PelmarNetwork::Post(listening->Url("/describe"), Json::Object(),
+                        [&](const auto& response) { error = response.Error; });
 
     EXPECT_EQ(error, PelmarNetworkError::NoNetwork);
     EXPECT_EQ(log.TakeErrors().size(), 1u);

@@ -1,7 +1,6 @@
-#include "core/patterns/Singleton.hpp"
-
 #include <gmock/gmock.h>
 
+#include "core/patterns/Singleton.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Patterns {

@@ -16,8 +16,8 @@ using ExtensionsTest = Testing::ServicesTest;
 TEST_F(ExtensionsTest, CleanCutBalancesTheLines) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"one two three four five", 2, "one two\nthree\nfour five"},
-        {"aaa bbb cc", 1, "aaa bbb\ncc"},    // a tie goes to the later space
-        {"aaaa  bbb", 1, "aaaa\n bbb"},      // 4.5 is rounded to 4, not 5
+        {"aaa bbb cc", 1, "aaa bbb\ncc"},  // a tie goes to the later space
+        {"aaaa  bbb", 1, "aaaa\n bbb"},    // 4.5 is rounded to 4, not 5
         {"éééé aa bbbb c", 1, "éééé aa\nbbbb c"},
         {"a b cccccccccccc", 2, "a\nb\ncccccccccccc"},
         {"a\nb", 0, "a b"},

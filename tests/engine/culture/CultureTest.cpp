@@ -1,7 +1,6 @@
-#include "engine/culture/Culture.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/culture/Culture.hpp"
 #include "engine/culture/Unicode.hpp"
 
 namespace Pelmar::Engine {

@@ -1,8 +1,7 @@
-#include "engine/culture/DateTime.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/culture/Clock.hpp"
+#include "engine/culture/DateTime.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Engine {

@@ -1,6 +1,6 @@
-#include "engine/data/Json.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/data/Json.hpp"
 
 namespace Pelmar::Engine {
 namespace {

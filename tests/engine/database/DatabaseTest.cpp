@@ -1,7 +1,6 @@
-#include "engine/database/Database.hpp"
-
 #include <gtest/gtest.h>
 
+#include "engine/database/Database.hpp"
 #include "support/FullDisk.hpp"
 #include "support/ServicesTest.hpp"
 

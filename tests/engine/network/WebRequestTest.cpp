@@ -1,8 +1,7 @@
-#include "engine/network/WebRequest.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/network/Uri.hpp"
+#include "engine/network/WebRequest.hpp"
 #include "support/ServicesTest.hpp"
 
 namespace Pelmar::Engine {

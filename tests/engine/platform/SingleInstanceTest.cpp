@@ -1,8 +1,7 @@
-#include "engine/platform/system/SingleInstance.hpp"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/platform/system/SingleInstance.hpp"
 #include "support/TemporaryFolder.hpp"
 
 namespace Pelmar::Engine {

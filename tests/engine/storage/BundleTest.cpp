@@ -1,8 +1,7 @@
-#include "engine/storage/Bundle.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/data/Strings.hpp"
+#include "engine/storage/Bundle.hpp"
 #include "support/BundleFile.hpp"
 #include "support/ServicesTest.hpp"
 

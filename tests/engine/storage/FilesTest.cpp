@@ -1,7 +1,6 @@
-#include "engine/storage/Files.hpp"
-
 #include <gmock/gmock.h>
 
+#include "engine/storage/Files.hpp"
 #include "engine/storage/Resources.hpp"
 #include "support/FullDisk.hpp"
 #include "support/ServicesTest.hpp"

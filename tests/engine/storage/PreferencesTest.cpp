@@ -1,10 +1,9 @@
-#include "engine/storage/Preferences.hpp"
-
 #include <gmock/gmock.h>
 
 #include <optional>
 
 #include "engine/runtime/Runtime.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "support/FullDisk.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TemporaryFolder.hpp"

@@ -1,11 +1,10 @@
-#include "engine/tasks/Workers.hpp"
-
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <semaphore>
 #include <thread>
 
+#include "engine/tasks/Workers.hpp"
 #include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Engine {
