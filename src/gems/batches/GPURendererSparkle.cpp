@@ -1,0 +1,25 @@
+#include "gems/batches/GPURendererSparkle.hpp"
+
+#include <algorithm>
+
+#include "engine/runtime/Time.hpp"
+
+namespace Pelmar::Gems {
+
+GPURendererSparkle::GPUSprite GPURendererSparkle::CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial, int sortingLayerIndex, int sortingOrder) {
+    return GetOrCreateRenderer({inMaterial, sprite.GetTexture(), sortingLayerIndex, sortingOrder}).AddNewGPUSprite(sprite.Size(), {0, 0, 0, 1}, 0);
+}
+
+void GPURendererSparkle::StartBlinking(const GPUSprite& sprite, float angleDeg, Vec2 worldPosition) {
+    SetPosition(sprite, worldPosition);
+    SetRotation(sprite, angleDeg * kRadiansPerDegree);
+    SetAlpha(sprite, 1);
+}
+
+void GPURendererSparkle::RendererLateUpdate() {
+    const float fade = kFadeSpeed * Engine::Time::Delta();
+    for (Vec4& sizeAlpha : dataSizeAlphas_) sizeAlpha.x = std::max(sizeAlpha.x - fade, 0.f);
+    UploadSprites("_PRS_Sparkle", "_SizeAlpha_Sparkle");
+}
+
+}  // namespace Pelmar::Gems

@@ -1,0 +1,20 @@
+#include "gems/effects/ParticleColorExtensions.hpp"
+
+#include <algorithm>
+
+#include "engine/math/Vector.hpp"
+
+namespace Pelmar::VFX {
+
+Color ParticleColorExtensions::ModifyInHSV(Color color, float saturationRatio, float valueRatio) {
+    const auto [low, high] = std::minmax({color.r, color.g, color.b});
+    const float saturation = Clamp01(high > 0 ? (high - low) / high * saturationRatio : 0);
+    const float value = Clamp01(high * valueRatio);
+    // The hue is where each channel lies between the lowest and the highest, so it needs no conversion.
+    const auto shift = [&, low = low, high = high](float channel) {
+        return value * (1 - saturation * InverseLerp(high, low, channel));
+    };
+    return {shift(color.r), shift(color.g), shift(color.b), 1};
+}
+
+}  // namespace Pelmar::VFX
