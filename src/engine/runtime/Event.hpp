@@ -33,7 +33,8 @@ public:
     }
 
     bool HasListeners() const {
-        for (const auto& entry : entries_) {
+        if (!entries_) return false;
+        for (const auto& entry : *entries_) {
             if (entry->IsLive()) return true;
         }
         return false;
@@ -41,7 +42,8 @@ public:
 
     void Raise(Args... arguments) const {
         const auto snapshot = entries_;
-        for (const auto& entry : snapshot) {
+        if (!snapshot) return;
+        for (const auto& entry : *snapshot) {
             if (entry->IsLive()) entry->listener(arguments...);
         }
     }
@@ -57,15 +59,24 @@ private:
 
     void Add(ObjectId owner, Listener listener) {
         RemoveIf([](const Entry& entry) { return !entry.IsLive(); });
-        entries_.push_back(std::make_shared<Entry>(Entry{owner, std::move(listener)}));
+        Editable().push_back(std::make_shared<Entry>(Entry{owner, std::move(listener)}));
     }
 
     template <class Predicate>
     void RemoveIf(Predicate predicate) {
-        std::erase_if(entries_, [&](const auto& entry) { return entry->removed = predicate(*entry); });
+        if (!entries_) return;
+        std::erase_if(Editable(), [&](const auto& entry) { return entry->removed = predicate(*entry); });
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
+    /// A raise shares the list rather than copying it, so that it allocates nothing; a change meanwhile makes the copy.
+    Entries& Editable() {
+        if (entries_.use_count() != 1) entries_ = std::make_shared<Entries>(entries_ ? *entries_ : Entries{});
+        return *entries_;
+    }
+
+    std::shared_ptr<Entries> entries_;
 };
 
 }  // namespace Pelmar::Engine

@@ -23,7 +23,9 @@ public:
 
     static Vec4 GetPRS(const GPUSprite& sprite) { return PRS(sprite); }
     static void SetPRS(const GPUSprite& sprite, Vec4 prs) { PRS(sprite) = prs; }
-    static void SetPosition(const GPUSprite& sprite, Vec2 position) { PRS(sprite) = {position, PRS(sprite).z, PRS(sprite).w}; }
+    static void SetPosition(const GPUSprite& sprite, Vec2 position) {
+        PRS(sprite) = {position, PRS(sprite).z, PRS(sprite).w};
+    }
     static void SetRotation(const GPUSprite& sprite, float radianAngle) { PRS(sprite).z = radianAngle; }
     static void SetScale(const GPUSprite& sprite, float scale) { PRS(sprite).w = scale; }
 
@@ -31,7 +33,9 @@ public:
     static void SetAlpha(const GPUSprite& sprite, float alpha) { SizeAlpha(sprite).x = alpha; }
     /// In world units, before the scale.
     static Vec2 GetSize(const GPUSprite& sprite) { return {SizeAlpha(sprite).y, SizeAlpha(sprite).z}; }
-    static void SetSize(const GPUSprite& sprite, Vec2 size) { SizeAlpha(sprite) = {GetAlpha(sprite), size, SizeAlpha(sprite).w}; }
+    static void SetSize(const GPUSprite& sprite, Vec2 size) {
+        SizeAlpha(sprite) = {GetAlpha(sprite), size, SizeAlpha(sprite).w};
+    }
 
     /// Gives the slot back. A batch left empty is hidden, and stays until the next clean-up.
     static void RemoveSprite(const GPUSprite& sprite) {
@@ -46,10 +50,12 @@ public:
     }
 
     /// The sprite's handle in a batch of the new layer and order; the old handle is then void.
-    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex, int newSortingOrder) {
+    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex,
+                                                            int newSortingOrder) {
         if (sprite.Renderer->IsSortedAt(newSortingLayerIndex, newSortingOrder)) return sprite;
         const Engine::MaterialPtr& material = sprite.Renderer->SharedMaterial();
-        return MoveSprite(sprite, T::GetOrCreateRenderer({material, material->MainTexture(), newSortingLayerIndex, newSortingOrder}));
+        return MoveSprite(
+            sprite, T::GetOrCreateRenderer({material, material->MainTexture(), newSortingLayerIndex, newSortingOrder}));
     }
 
 protected:
@@ -68,7 +74,9 @@ protected:
         return sprite;
     }
 
-    bool IsSortedAt(int layerIndex, int order) const { return layerIndex == this->SortingLayerIndex() && order == this->SortingOrder(); }
+    bool IsSortedAt(int layerIndex, int order) const {
+        return layerIndex == this->SortingLayerIndex() && order == this->SortingOrder();
+    }
 
     static GPUSprite MoveSprite(const GPUSprite& sprite, T& target) {
         const GPUSprite moved = target.TakeSlot();

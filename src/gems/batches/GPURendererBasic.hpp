@@ -13,7 +13,9 @@ public:
     static constexpr int kCapacityForBasicSprites = 250;
 
     /// Shows the sprite's whole texture, where the transform now stands.
-    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial, const Engine::Transform& spriteTransform, int sortingLayerIndex, int sortingOrder);
+    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial,
+                                                   const Engine::Transform& spriteTransform, int sortingLayerIndex,
+                                                   int sortingOrder);
 
     explicit GPURendererBasic(const Kind& kind) : GPUMovableSprites(kind, kCapacityForBasicSprites) {}
 
@@ -24,8 +26,11 @@ private:
 /// Batches of plain sprites that follow their transforms by themselves.
 class GPURendererBasicT final : public GPUMovableSprites<GPURendererBasicT> {
 public:
-    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial, const Engine::Transform& spriteTransform, int sortingLayerIndex, int sortingOrder);
-    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex, int newSortingOrder);
+    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial,
+                                                   const Engine::Transform& spriteTransform, int sortingLayerIndex,
+                                                   int sortingOrder);
+    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex,
+                                                            int newSortingOrder);
 
     explicit GPURendererBasicT(const Kind& kind)
         : GPUMovableSprites(kind, GPURendererBasic::kCapacityForBasicSprites), spriteTransforms_(Capacity()) {}

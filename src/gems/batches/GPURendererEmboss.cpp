@@ -8,7 +8,10 @@
 
 namespace Pelmar::Gems {
 
-std::vector<GPURendererEmboss::GPUSprite> GPURendererEmboss::CreateEmbossFromVorlinSlotViewData(Engine::Transform& parent, std::span<Engine::Transform* const> transforms, std::span<const Engine::SpritePtr> sprites, const Engine::MaterialPtr& material, int sortingLayerIndex, int sortingOrder) {
+std::vector<GPURendererEmboss::GPUSprite> GPURendererEmboss::CreateEmbossFromVorlinSlotViewData(
+    Engine::Transform& parent, std::span<Engine::Transform* const> transforms,
+    std::span<const Engine::SpritePtr> sprites, const Engine::MaterialPtr& material, int sortingLayerIndex,
+    int sortingOrder) {
     if (sprites.size() < transforms.size() || std::ranges::count(sprites, nullptr) > 0) {
         throw std::invalid_argument("A slot has no emboss sprite");
     }
@@ -16,7 +19,8 @@ std::vector<GPURendererEmboss::GPUSprite> GPURendererEmboss::CreateEmbossFromVor
     handles.reserve(transforms.size());
     for (std::size_t start = 0; start < transforms.size(); start += kEmbossCapacity) {
         const std::size_t count = std::min<std::size_t>(kEmbossCapacity, transforms.size() - start);
-        GPURendererEmboss& batch = CreateRenderer({material, sprites.front()->GetTexture(), sortingLayerIndex, sortingOrder});
+        GPURendererEmboss& batch =
+            CreateRenderer({material, sprites.front()->GetTexture(), sortingLayerIndex, sortingOrder});
         batch.InitBakedMesh(transforms.subspan(start, count), sprites.subspan(start, count));
         batch.GetMeshRenderer()->GetTransform().SetParent(&parent, Engine::Keep::World);
         batch.parent_ = parent.Id();
@@ -54,7 +58,8 @@ void GPURendererEmboss::RendererLateUpdate() {
     Upload("_Alphas_Emboss", dataAlphas_);
 }
 
-void GPURendererEmboss::InitBakedMesh(std::span<Engine::Transform* const> transforms, std::span<const Engine::SpritePtr> sprites) {
+void GPURendererEmboss::InitBakedMesh(std::span<Engine::Transform* const> transforms,
+                                      std::span<const Engine::SpritePtr> sprites) {
     std::vector<Engine::Vertex> vertices;
     vertices.reserve(4 * transforms.size());
     for (std::size_t slot = 0; slot < transforms.size(); ++slot) {
@@ -65,7 +70,8 @@ void GPURendererEmboss::InitBakedMesh(std::span<Engine::Transform* const> transf
                                 .extra = {slot, 0, 0, 0}});
         }
     }
-    GetMeshRenderer()->SetMesh(Engine::Mesh::Create(std::move(vertices), QuadIndices(static_cast<int>(transforms.size()))));
+    GetMeshRenderer()->SetMesh(
+        Engine::Mesh::Create(std::move(vertices), QuadIndices(static_cast<int>(transforms.size()))));
 }
 
 }  // namespace Pelmar::Gems

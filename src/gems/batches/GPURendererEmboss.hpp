@@ -17,9 +17,12 @@ class GPURendererEmboss final : public GPUSpriteRendererBase<GPURendererEmboss> 
 public:
     static constexpr int kEmbossCapacity = 1000;
 
-    /// One emboss for each transform, where it now stands, showing the sprite of the same index; a negative scale mirrors
-    /// it. They follow `parent` from then on. All the sprites must lie on one texture.
-    [[nodiscard]] static std::vector<GPUSprite> CreateEmbossFromVorlinSlotViewData(Engine::Transform& parent, std::span<Engine::Transform* const> transforms, std::span<const Engine::SpritePtr> sprites, const Engine::MaterialPtr& material, int sortingLayerIndex, int sortingOrder);
+    /// One emboss for each transform, where it now stands, showing the sprite of the same index; a negative scale
+    /// mirrors it. They follow `parent` from then on. All the sprites must lie on one texture.
+    [[nodiscard]] static std::vector<GPUSprite> CreateEmbossFromVorlinSlotViewData(
+        Engine::Transform& parent, std::span<Engine::Transform* const> transforms,
+        std::span<const Engine::SpritePtr> sprites, const Engine::MaterialPtr& material, int sortingLayerIndex,
+        int sortingOrder);
 
     /// Does nothing once the emboss's batch has been destroyed.
     static void SetAlpha(const GPUSprite& sprite, float alpha);
@@ -31,7 +34,8 @@ public:
 
     static Engine::MaterialPtr GetNewMaterialWithVisibleInsideMask();
 
-    explicit GPURendererEmboss(const Kind& kind) : GPUSpriteRendererBase(kind, kEmbossCapacity), dataAlphas_(kEmbossCapacity, Vec4(0)) {}
+    explicit GPURendererEmboss(const Kind& kind)
+        : GPUSpriteRendererBase(kind, kEmbossCapacity), dataAlphas_(kEmbossCapacity, Vec4(0)) {}
 
 private:
     void RendererLateUpdate() override;

@@ -24,8 +24,12 @@ protected:
 /// Batches of gems that are never blurred.
 class GPURendererGem final : public GPUGemSprites<GPURendererGem> {
 public:
-    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::TexturePtr& texArray, const Engine::MaterialPtr& inMaterial, Vec2 size, const Engine::Transform& spriteTransform, int sortingLayerIndex, int sortingOrder) {
-        return GetOrCreateRenderer({inMaterial, texArray, sortingLayerIndex, sortingOrder}).AddNewGPUSprite(size, PRSOf(spriteTransform));
+    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::TexturePtr& texArray,
+                                                   const Engine::MaterialPtr& inMaterial, Vec2 size,
+                                                   const Engine::Transform& spriteTransform, int sortingLayerIndex,
+                                                   int sortingOrder) {
+        return GetOrCreateRenderer({inMaterial, texArray, sortingLayerIndex, sortingOrder})
+            .AddNewGPUSprite(size, PRSOf(spriteTransform));
     }
 
     explicit GPURendererGem(const Kind& kind) : GPUGemSprites(kind) {}

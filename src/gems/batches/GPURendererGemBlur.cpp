@@ -33,18 +33,25 @@ struct GlobalBlur {
 
 }  // namespace
 
-GPURendererGemBlur::GPUSprite GPURendererGemBlur::CreateNewSprite(const Engine::TexturePtr& texArray, const Engine::MaterialPtr& inMaterial, Vec2 size, const Engine::Transform& spriteTransform, bool useBlur, int sortingLayerIndex, int sortingOrder) {
+GPURendererGemBlur::GPUSprite GPURendererGemBlur::CreateNewSprite(const Engine::TexturePtr& texArray,
+                                                                  const Engine::MaterialPtr& inMaterial, Vec2 size,
+                                                                  const Engine::Transform& spriteTransform,
+                                                                  bool useBlur, int sortingLayerIndex,
+                                                                  int sortingOrder) {
     GPURendererGemBlur& batch = GetOrCreateRenderer({inMaterial, texArray, sortingLayerIndex, sortingOrder}, useBlur);
     const GPUSprite sprite = batch.AddNewGPUSprite(size, PRSOf(spriteTransform));
     TempSetBlurPreviousPosition(sprite, spriteTransform.Position());
     return sprite;
 }
 
-GPURendererGemBlur::GPUSprite GPURendererGemBlur::ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex, int newSortingOrder, bool useBlur, const Engine::MaterialPtr& overrideMaterial) {
+GPURendererGemBlur::GPUSprite GPURendererGemBlur::ChangeSpriteSortingLayer(
+    const GPUSprite& sprite, int newSortingLayerIndex, int newSortingOrder, bool useBlur,
+    const Engine::MaterialPtr& overrideMaterial) {
     const GPURendererGemBlur& batch = *sprite.Renderer;
     if (batch.IsSortedAt(newSortingLayerIndex, newSortingOrder)) return sprite;
 
-    const Kind kind(overrideMaterial ? overrideMaterial : batch.SharedMaterial(), batch.SharedMaterial()->MainTexture(), newSortingLayerIndex, newSortingOrder);
+    const Kind kind(overrideMaterial ? overrideMaterial : batch.SharedMaterial(), batch.SharedMaterial()->MainTexture(),
+                    newSortingLayerIndex, newSortingOrder);
     const GPUSprite moved = MoveSprite(sprite, GetOrCreateRenderer(kind, useBlur));
     TempSetBlurPreviousPosition(moved, batch.isUsingBlur_ ? batch.previousPos_[sprite.index] : Vec2(GetPRS(moved)));
     return moved;
@@ -75,7 +82,10 @@ void GPURendererGemBlur::SetGlobalBlurWeight(float weight) {
 }
 
 GPURendererGemBlur::GPURendererGemBlur(const Kind& kind, bool useBlur)
-    : GPUGemSprites(kind), isUsingBlur_(useBlur), dataBlur_(useBlur ? kCapacity : 0, Vec4(0)), previousPos_(dataBlur_.size(), Vec2(0)) {
+    : GPUGemSprites(kind),
+      isUsingBlur_(useBlur),
+      dataBlur_(useBlur ? kCapacity : 0, Vec4(0)),
+      previousPos_(dataBlur_.size(), Vec2(0)) {
     SetBlurAlphaArray();
 }
 
@@ -96,7 +106,8 @@ void GPURendererGemBlur::RendererLateUpdate() {
 }
 
 void GPURendererGemBlur::SetBlurAlphaArray() {
-    if (auto* renderer = GetMeshRenderer()) renderer->Properties().SetFloatArray("_BlurAlphaArray", GlobalBlur::Get().kernel);
+    if (auto* renderer = GetMeshRenderer())
+        renderer->Properties().SetFloatArray("_BlurAlphaArray", GlobalBlur::Get().kernel);
 }
 
 }  // namespace Pelmar::Gems

@@ -6,15 +6,20 @@
 
 namespace Pelmar::Gems {
 
-/// Batches of gems that may be blurred along their motion. Whether a batch blurs is settled by the sprite that makes it,
-/// so blurred and sharp gems must differ in material.
+/// Batches of gems that may be blurred along their motion. Whether a batch blurs is settled by the sprite that makes
+/// it, so blurred and sharp gems must differ in material.
 class GPURendererGemBlur final : public GPUGemSprites<GPURendererGemBlur> {
 public:
-    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::TexturePtr& texArray, const Engine::MaterialPtr& inMaterial, Vec2 size, const Engine::Transform& spriteTransform, bool useBlur, int sortingLayerIndex, int sortingOrder);
+    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::TexturePtr& texArray,
+                                                   const Engine::MaterialPtr& inMaterial, Vec2 size,
+                                                   const Engine::Transform& spriteTransform, bool useBlur,
+                                                   int sortingLayerIndex, int sortingOrder);
 
-    /// The sprite's handle in a batch of the new layer and order, on `overrideMaterial` if there is one. Within the same
-    /// layer and order nothing changes, not even the blur.
-    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex, int newSortingOrder, bool useBlur, const Engine::MaterialPtr& overrideMaterial = nullptr);
+    /// The sprite's handle in a batch of the new layer and order, on `overrideMaterial` if there is one. Within the
+    /// same layer and order nothing changes, not even the blur.
+    [[nodiscard]] static GPUSprite ChangeSpriteSortingLayer(const GPUSprite& sprite, int newSortingLayerIndex,
+                                                            int newSortingOrder, bool useBlur,
+                                                            const Engine::MaterialPtr& overrideMaterial = nullptr);
 
     /// Where the next upload measures the gem's motion from; keeps a jump from drawing a streak.
     static void TempSetBlurPreviousPosition(const GPUSprite& sprite, Vec2 pos);

@@ -6,8 +6,11 @@
 
 namespace Pelmar::Gems {
 
-GPURendererSparkle::GPUSprite GPURendererSparkle::CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial, int sortingLayerIndex, int sortingOrder) {
-    return GetOrCreateRenderer({inMaterial, sprite.GetTexture(), sortingLayerIndex, sortingOrder}).AddNewGPUSprite(sprite.Size(), {0, 0, 0, 1}, 0);
+GPURendererSparkle::GPUSprite GPURendererSparkle::CreateNewSprite(const Engine::Sprite& sprite,
+                                                                  const Engine::MaterialPtr& inMaterial,
+                                                                  int sortingLayerIndex, int sortingOrder) {
+    return GetOrCreateRenderer({inMaterial, sprite.GetTexture(), sortingLayerIndex, sortingOrder})
+        .AddNewGPUSprite(sprite.Size(), {0, 0, 0, 1}, 0);
 }
 
 void GPURendererSparkle::StartBlinking(const GPUSprite& sprite, float angleDeg, Vec2 worldPosition) {

@@ -14,7 +14,8 @@ public:
     static constexpr float kFadeSpeed = 2;
 
     /// It is invisible until it blinks.
-    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial, int sortingLayerIndex, int sortingOrder);
+    [[nodiscard]] static GPUSprite CreateNewSprite(const Engine::Sprite& sprite, const Engine::MaterialPtr& inMaterial,
+                                                   int sortingLayerIndex, int sortingOrder);
 
     static void StartBlinking(const GPUSprite& sprite, float angleDeg, Vec2 worldPosition);
     static bool IsBlinking(const GPUSprite& sprite) { return GetAlpha(sprite) > kMinAlphaValue; }

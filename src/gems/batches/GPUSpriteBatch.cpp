@@ -70,24 +70,31 @@ void GPUBatchList::DoRendererLateUpdate() {
     }
 }
 
-GPUSpriteBatch::Kind::Kind(const Engine::MaterialPtr& inMaterial, const Engine::TexturePtr& texture, int layerIndex, int order)
+GPUSpriteBatch::Kind::Kind(const Engine::MaterialPtr& inMaterial, const Engine::TexturePtr& texture, int layerIndex,
+                           int order)
     : sharedMaterial(GPUSpriteManager::GetOrCreateGPUSpriteRendererMaterial(inMaterial, texture)),
       sortingLayerIndex(layerIndex),
       sortingOrder(order),
       rendererHash(ComputeRendererHash(GPUSpriteManager::GetMaterialNumber(sharedMaterial), layerIndex, order)) {}
 
-std::uint64_t GPUSpriteBatch::ComputeRendererHash(std::int32_t materialNumber, int sortingLayerIndex, int sortingOrder) {
-    Log::Assert(std::in_range<std::uint16_t>(sortingLayerIndex), "Layer sorting index value is outside of valid bit range for hashing! (0 to 65,535)");
-    Log::Assert(std::in_range<std::int16_t>(sortingOrder), "Layer sorting order value is outside of valid bit range for hashing! (-32,768 to 32,767)");
+std::uint64_t GPUSpriteBatch::ComputeRendererHash(std::int32_t materialNumber, int sortingLayerIndex,
+                                                  int sortingOrder) {
+    Log::Assert(std::in_range<std::uint16_t>(sortingLayerIndex),
+                "Layer sorting index value is outside of valid bit range for hashing! (0 to 65,535)");
+    Log::Assert(std::in_range<std::int16_t>(sortingOrder),
+                "Layer sorting order value is outside of valid bit range for hashing! (-32,768 to 32,767)");
     return std::uint64_t{static_cast<std::uint32_t>(materialNumber)} << 32 |
-           std::uint64_t{static_cast<std::uint16_t>(sortingLayerIndex)} << 16 | static_cast<std::uint16_t>(sortingOrder);
+           std::uint64_t{static_cast<std::uint16_t>(sortingLayerIndex)} << 16 |
+           static_cast<std::uint16_t>(sortingOrder);
 }
 
 GPUSpriteBatch::GPUSpriteBatch(Kind kind, int capacity) : kind_(std::move(kind)), slots_(capacity) {
-    auto& renderer = Engine::SceneObject::Create("GSPR_" + std::to_string(RendererHash())).AddComponent<Engine::MeshRenderer>();
+    auto& renderer =
+        Engine::SceneObject::Create("GSPR_" + std::to_string(RendererHash())).AddComponent<Engine::MeshRenderer>();
     renderer.SetMaterial(SharedMaterial());
     renderer.SetSorting({static_cast<Engine::SortingLayer>(SortingLayerIndex()), SortingOrder()});
-    if (SharedMaterial()->GetInt(kInsideMask) == 1) renderer.SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
+    if (SharedMaterial()->GetInt(kInsideMask) == 1)
+        renderer.SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
     renderer.SetTriangleCount(0);
     meshRenderer_ = &renderer;
 }
@@ -104,7 +111,8 @@ Engine::MeshPtr GPUSpriteBatch::DefaultBaseMesh(int capacity) {
     }
     // The shader moves the quads, so the bounds must hold wherever a camera may look.
     constexpr float kBigEnoughMeshBounds = 10000;
-    mesh = Engine::Mesh::Create(std::move(vertices), QuadIndices(capacity), Rect::FromCenter({0, 0}, Vec2(kBigEnoughMeshBounds)));
+    mesh = Engine::Mesh::Create(std::move(vertices), QuadIndices(capacity),
+                                Rect::FromCenter({0, 0}, Vec2(kBigEnoughMeshBounds)));
     return mesh;
 }
 

@@ -30,10 +30,12 @@ void GPUSpriteManager::OnCreate() {
     Engine::Runtime::On(Engine::Phase::Layout).Subscribe(*this, [this] { OnLateUpdate.Raise(); });
 }
 
-Engine::MaterialPtr GPUSpriteManager::GetOrCreateGPUSpriteRendererMaterial(const Engine::MaterialPtr& inMaterial, const Engine::TexturePtr& texture) {
+Engine::MaterialPtr GPUSpriteManager::GetOrCreateGPUSpriteRendererMaterial(const Engine::MaterialPtr& inMaterial,
+                                                                           const Engine::TexturePtr& texture) {
     GPUSpriteManager& manager = Instance();
     // A sprite that changes layer asks with its batch's own copy.
-    if (const MaterialInstance* own = manager.FindInstance(inMaterial); own && own->source.second == texture) return inMaterial;
+    if (const MaterialInstance* own = manager.FindInstance(inMaterial); own && own->source.second == texture)
+        return inMaterial;
 
     Source source{inMaterial, texture};
     Engine::MaterialPtr& copy = manager.copies_[source];

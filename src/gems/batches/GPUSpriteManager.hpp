@@ -27,7 +27,8 @@ public:
     void CleanUpCaches() { OnCleanup.Raise(); }
 
     /// The one copy of this very material that shows this very texture (which may be none).
-    static Engine::MaterialPtr GetOrCreateGPUSpriteRendererMaterial(const Engine::MaterialPtr& inMaterial, const Engine::TexturePtr& texture);
+    static Engine::MaterialPtr GetOrCreateGPUSpriteRendererMaterial(const Engine::MaterialPtr& inMaterial,
+                                                                    const Engine::TexturePtr& texture);
     /// Takes and gives back a reference on a copy, which goes with its last one.
     static void RefCountMaterial(const Engine::MaterialPtr& material);
     static void RemoveMaterial(const Engine::MaterialPtr& material);

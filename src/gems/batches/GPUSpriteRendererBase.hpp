@@ -23,7 +23,9 @@ public:
     static GPUBatchList& Renderers() { return Engine::Runtime::Get<ListOfType>(); }
 
     /// The oldest batch of that kind with a free slot.
-    static T* TryGetRenderer(const Kind& kind) { return static_cast<T*>(Renderers().FindOpenRenderer(kind.rendererHash)); }
+    static T* TryGetRenderer(const Kind& kind) {
+        return static_cast<T*>(Renderers().FindOpenRenderer(kind.rendererHash));
+    }
 
 protected:
     using GPUSpriteBatch::GPUSpriteBatch;

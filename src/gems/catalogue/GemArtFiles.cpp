@@ -27,10 +27,12 @@ Engine::TexturePtr LoadFrames(GemInfos::shape_type shape) {
 
     const auto number = [&](int at) { return asset->bytes[at] | asset->bytes[at + 1] << 8; };
     const Engine::PixelSize size{number(0), number(2)};
-    const auto frameBytes = static_cast<std::size_t>(size.width) * size.height * BytesPerPixel(Engine::PixelFormat::Rgba);
+    const auto frameBytes =
+        static_cast<std::size_t>(size.width) * size.height * BytesPerPixel(Engine::PixelFormat::Rgba);
     if (asset->bytes.size() != kHeaderBytes + GemInfos::kFrameCount * frameBytes) return nullptr;
 
-    const auto readFrame = [file = std::make_shared<Engine::Bytes>(std::move(asset->bytes)), size, frameBytes](int frame) {
+    const auto readFrame = [file = std::make_shared<Engine::Bytes>(std::move(asset->bytes)), size,
+                            frameBytes](int frame) {
         Engine::Bitmap pixels(size.width, size.height);
         std::copy_n(file->data() + kHeaderBytes + frame * frameBytes, frameBytes, pixels.Bytes().data());
         return pixels;
@@ -58,7 +60,8 @@ SpritesByName LoadEmbosses() {
     SpritesByName sprites;
     for (const auto& [name, rect] : (*index)["sprites"].Members()) {
         const auto number = [&rect = rect](std::size_t at) { return rect[at].AsFloat(); };
-        auto sprite = Engine::Sprite::Create(atlas, {number(0), number(1), number(2), number(3)}, (*index)["pixelsPerUnit"].AsFloat());
+        auto sprite = Engine::Sprite::Create(atlas, {number(0), number(1), number(2), number(3)},
+                                             (*index)["pixelsPerUnit"].AsFloat());
         sprite->SetName(name);
         sprites.emplace(name, std::move(sprite));
     }

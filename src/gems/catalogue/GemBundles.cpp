@@ -16,7 +16,8 @@ Routine LoadAsyncBundle(GemBundle bundle) {
 }
 
 Routine LoadAllGemsBundleEnumerator() {
-    return Bundles::BundleManager::Instance().LoadAsyncBundles({BundleName(GemBundle::gems), BundleName(GemBundle::embosses)});
+    return Bundles::BundleManager::Instance().LoadAsyncBundles(
+        {BundleName(GemBundle::gems), BundleName(GemBundle::embosses)});
 }
 
 void UnloadBundle(GemBundle bundle, bool forceUnloadingObjects) {

@@ -37,7 +37,8 @@ GemDB::GemDB() {
     Log::Message("will create GemDB singleton");
     const auto load = [](std::string_view name) { return Engine::Resources::LoadJson(name).value_or(nullptr); };
     const Engine::Json database = load("gems_database");
-    Log::Assert(database.IsObject(), "Gem DB was not loaded from Resources folder. It should be named 'gems_database.json' ");
+    Log::Assert(database.IsObject(),
+                "Gem DB was not loaded from Resources folder. It should be named 'gems_database.json' ");
 
     gemData_.reserve(database.Members().size());  // the entries must never move
     for (const auto& [id, entry] : database.Members()) {
@@ -154,7 +155,8 @@ Engine::SpritePtr GemDB::TryGetGemSprite(const std::string& gemID) {
 Engine::SpritePtr GemDB::TryGetGemSprite3D(const std::string& gemID) {
     const std::string shape = gemID.substr(0, gemID.find('-'));
     const auto [entry, isNew] = cachedSprites_.try_emplace(shape);
-    if (isNew && Log::Assert(Engine::Resources::PathOf("sprites/" + shape + ".png").has_value(), "cannot found shape {}", shape)) {
+    if (isNew && Log::Assert(Engine::Resources::PathOf("sprites/" + shape + ".png").has_value(),
+                             "cannot found shape {}", shape)) {
         entry->second = Engine::Sprite::Load(shape);
     }
     return entry->second;

@@ -15,10 +15,11 @@
 namespace Pelmar::Gems {
 
 /// The catalogue of every gem, and what each is drawn with. All gems of a cut share its colourless frames and its
-/// shadow, loaded on first use, and a gem's materials carry its tint: so the art of all gems together stays under 60 MB.
+/// shadow, loaded on first use, and a gem's materials carry its tint: so the art of all gems together stays under 60
+/// MB.
 ///
-/// Whatever takes a gem id or a gem name throws `std::out_of_range` for an unknown one, except `FindGemInfos`. A texture
-/// or a sprite is none until its bundle is loaded.
+/// Whatever takes a gem id or a gem name throws `std::out_of_range` for an unknown one, except `FindGemInfos`. A
+/// texture or a sprite is none until its bundle is loaded.
 class GemDB {
 public:
     using GemBundle = Gems::GemBundle;

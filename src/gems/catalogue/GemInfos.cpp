@@ -11,7 +11,8 @@ namespace Pelmar::Gems {
 namespace {
 
 constexpr std::array<std::string_view, GemInfos::kShapeCount> kShapeNames{
-    "assher", "brillant", "carre", "coeur", "coussin", "emeraude", "goutte", "navette", "ovale", "poire", "rectangle", "trillion"};
+    "assher", "brillant", "carre", "coeur", "coussin",   "emeraude",
+    "goutte", "navette",  "ovale", "poire", "rectangle", "trillion"};
 
 template <class T>
 T Required(const std::optional<T>& value, std::string_view member) {
@@ -72,7 +73,8 @@ GemInfos::GemInfos(const Engine::Json& entry)
       colors{ReadColor(entry["color_text"]), ReadColor(entry["color_oblong1"]), ReadColor(entry["color_oblong2"])},
       avgColor(ReadColor(entry["computed_avg_color"])),
       birthday(Required(Engine::DateTime::ParseExact("2020/" + entry["date"].AsString(), "yyyy/dd/MM"), "date")),
-      tint{ReadRamp(entry["tint"]["top"], avgColor), ReadRamp(entry["tint"]["bottom"], avgColor), entry["tint"]["fire"].AsFloat()} {
+      tint{ReadRamp(entry["tint"]["top"], avgColor), ReadRamp(entry["tint"]["bottom"], avgColor),
+           entry["tint"]["fire"].AsFloat()} {
     const std::size_t hyphen = key.find('-');
     shape = key.substr(0, hyphen);
     shapeType_ = Required(hyphen == std::string::npos ? std::nullopt : ParseShape(shape), "key");
@@ -80,7 +82,8 @@ GemInfos::GemInfos(const Engine::Json& entry)
 }
 
 std::string GemInfos::MonthKey() const {
-    constexpr const char* kMonths[] = {"january", "february", "march", "april", "may", "june", "july", "august", "september", "october", "november", "december"};
+    constexpr const char* kMonths[] = {"january", "february", "march",     "april",   "may",      "june",
+                                       "july",    "august",   "september", "october", "november", "december"};
     return std::string("geminfo.month.") + kMonths[birthday.Month() - 1];
 }
 

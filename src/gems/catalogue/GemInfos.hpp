@@ -37,7 +37,20 @@ struct GemTint {
 class GemInfos {
 public:
     /// A value is the shape number that slots store.
-    enum class shape_type { assher, brillant, carre, coeur, coussin, emeraude, goutte, navette, ovale, poire, rectangle, trillion };
+    enum class shape_type {
+        assher,
+        brillant,
+        carre,
+        coeur,
+        coussin,
+        emeraude,
+        goutte,
+        navette,
+        ovale,
+        poire,
+        rectangle,
+        trillion
+    };
     static constexpr int kShapeCount = 12;
     /// The frames of one turn of a gem.
     static constexpr int kFrameCount = 16;

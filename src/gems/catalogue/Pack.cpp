@@ -7,7 +7,8 @@
 namespace Pelmar::Gems {
 
 std::string_view PackName(PACK pack) {
-    constexpr std::string_view kNames[] = {"vorlin", "vorlinSpecial", "kalder", "kalderSpecial", "orvekWhite", "orvekBlack"};
+    constexpr std::string_view kNames[] = {"vorlin",        "vorlinSpecial", "kalder",
+                                           "kalderSpecial", "orvekWhite",    "orvekBlack"};
     return kNames[static_cast<int>(pack)];
 }
 

@@ -33,7 +33,8 @@ DropGemParticleSystem& DropGemParticleSystem::Build() {
     return effect;
 }
 
-Engine::ParticleSystem& DropGemParticleSystem::AddBurst(std::string name, std::string_view spriteName, float burstCount, float rate) {
+Engine::ParticleSystem& DropGemParticleSystem::AddBurst(std::string name, std::string_view spriteName, float burstCount,
+                                                        float rate) {
     Engine::ParticleSystem& system = AddSystem(std::move(name), spriteName);
     system.main.duration = 0.15f;
     system.main.loop = false;
@@ -50,7 +51,8 @@ Engine::ParticleSystem& DropGemParticleSystem::AddBurst(std::string name, std::s
 void DropGemParticleSystem::OnCreate() {
     GemParticleSystem::OnCreate();
     for (Engine::ParticleSystem* system : SubParticleSystems()) {
-        layers_.push_back({system, system->emission.rateOverTime.max, system->emission.bursts.at(0).count.max, system->main.startSize});
+        layers_.push_back({system, system->emission.rateOverTime.max, system->emission.bursts.at(0).count.max,
+                           system->main.startSize});
     }
 }
 
@@ -68,7 +70,8 @@ void DropGemParticleSystem::SetGem(const Gems::Gem& gem) {
     const Color average = gem.GetGemInfos().avgColor;
     for (const Layer& layer : layers_) {
         ParticleSystemExtension::SetMesh(*layer.system, gem.Mesh(), gem.Size());
-        ParticleSystemExtension::SetStartColor(*layer.system, ParticleColorExtensions::ColorParticleMinInHSV(average), average);
+        ParticleSystemExtension::SetStartColor(*layer.system, ParticleColorExtensions::ColorParticleMinInHSV(average),
+                                               average);
     }
     UpdateEmission(gem.Size().x / kDefaultPelmSize);
 }
@@ -83,7 +86,8 @@ void DropGemParticleSystem::UpdateEmission(float scale) {
 
 void DropGemParticleSystem::SetParticleScale(float scale) {
     for (const Layer& layer : layers_) {
-        ParticleSystemExtension::SetStartSizeMinMax(*layer.system, {layer.startSize.min * scale, layer.startSize.max * scale});
+        ParticleSystemExtension::SetStartSizeMinMax(*layer.system,
+                                                    {layer.startSize.min * scale, layer.startSize.max * scale});
         ParticleSystemExtension::SetParticleSpeedModifierMultiplier(*layer.system, scale);
     }
 }

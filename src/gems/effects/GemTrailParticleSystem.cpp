@@ -28,7 +28,8 @@ GemTrailParticleSystem& GemTrailParticleSystem::Build() {
     stars.main.startColor = {Color::Hex(0xFFBE2E), Color::Hex(0xFFE591)};
     stars.emission.rateOverTime = kStarRate;
     stars.shape.radius = 18;
-    stars.sizeOverLifetime = Engine::Curve{{0, 0.4f}, {0.12f, 1}, {0.32f, 0.45f}, {0.5f, 0.85f}, {0.7f, 0.3f}, {0.85f, 0.5f}, {1, 0}};
+    stars.sizeOverLifetime =
+        Engine::Curve{{0, 0.4f}, {0.12f, 1}, {0.32f, 0.45f}, {0.5f, 0.85f}, {0.7f, 0.3f}, {0.85f, 0.5f}, {1, 0}};
     effect.flickeringStars_ = &stars;
     return effect;
 }

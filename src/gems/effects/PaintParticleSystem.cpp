@@ -64,12 +64,15 @@ void PaintParticleSystem::SetGemInfos(const Gems::GemInfos& gemInfos) {
     ParticleSystemExtension::SetStartColor(*dustSystem_, pale, paler);
     ParticleSystemExtension::SetStartColor(*smokeSystem_, pale, paler);
 
-    const auto toWhite = [](Color from) { return ParticleSystemExtension::TimedColors{{from, 0.4f}, {Color::White(), 0.8f}}; };
+    const auto toWhite = [](Color from) {
+        return ParticleSystemExtension::TimedColors{{from, 0.4f}, {Color::White(), 0.8f}};
+    };
     ParticleSystemExtension::SetColorOverLifetime(*sparklesSystem_, toWhite(gemInfos.avgColor), toWhite(paler));
 }
 
 void PaintParticleSystem::SetEmissionRateRatio(float rateRatio) {
-    for (const auto& [system, rate] : defaultRates_) ParticleSystemExtension::SetEmissionRate(*system, rate * rateRatio);
+    for (const auto& [system, rate] : defaultRates_)
+        ParticleSystemExtension::SetEmissionRate(*system, rate * rateRatio);
 }
 
 }  // namespace Pelmar::VFX

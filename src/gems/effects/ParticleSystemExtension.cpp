@@ -72,7 +72,8 @@ void SetTrailStatus(System& ps, bool status, bool includeChildren) {
 }
 
 void SetSortingLayer(System& ps, std::string_view layerName, bool includeChildren) {
-    for (auto* renderer : PartsOf<Engine::ParticleRenderer>(ps, includeChildren)) renderer->SetSortingLayerName(layerName);
+    for (auto* renderer : PartsOf<Engine::ParticleRenderer>(ps, includeChildren))
+        renderer->SetSortingLayerName(layerName);
 }
 
 bool IsAlive(const Engine::InterfaceParticles& ui) {

@@ -33,17 +33,21 @@ void GemParticleSystem::OnCreate() {
     subParticleSystems_ = Owner().FindAllInChildren<Engine::ParticleSystem>();
 }
 
-void GemParticleSystemExtensions::SetDepth(GemParticleSystem& gemParticleSystem, std::string_view layerName, int sortingOrder) {
+void GemParticleSystemExtensions::SetDepth(GemParticleSystem& gemParticleSystem, std::string_view layerName,
+                                           int sortingOrder) {
     for (auto* renderer : gemParticleSystem.Owner().FindAllInChildren<Engine::ParticleRenderer>()) {
         renderer->SetSorting({Engine::SortingLayers::FromName(layerName), sortingOrder});
     }
 }
 
-void GemParticleSystemExtensions::ReleaseAfterDisappearance(GemParticleSystem& gemParticleSystem, std::function<void()> callback) {
+void GemParticleSystemExtensions::ReleaseAfterDisappearance(GemParticleSystem& gemParticleSystem,
+                                                            std::function<void()> callback) {
     Engine::SceneObject& object = gemParticleSystem.Owner();
     // The messager of a use that has just ended stays on the object until the end of the frame.
-    if (std::ranges::any_of(object.GetComponents<GemParticleSystemStoppedMessager>(), &GemParticleSystemStoppedMessager::IsWaiting)) {
-        Log::Warning("GemParticleSystemStoppedMessager is already on {}, do not call ReleaseAfterDisappearance twice", object.Name());
+    if (std::ranges::any_of(object.GetComponents<GemParticleSystemStoppedMessager>(),
+                            &GemParticleSystemStoppedMessager::IsWaiting)) {
+        Log::Warning("GemParticleSystemStoppedMessager is already on {}, do not call ReleaseAfterDisappearance twice",
+                     object.Name());
         return;
     }
     object.AddComponent<GemParticleSystemStoppedMessager>(std::move(callback));

@@ -37,8 +37,8 @@ namespace GemParticleSystemExtensions {
 
 void SetDepth(GemParticleSystem& gemParticleSystem, std::string_view layerName, int sortingOrder);
 
-/// Once the effect has no particle left and emits none, which may be at once: runs `callback`, and hands the effect back
-/// to its pool.
+/// Once the effect has no particle left and emits none, which may be at once: runs `callback`, and hands the effect
+/// back to its pool.
 void ReleaseAfterDisappearance(GemParticleSystem& gemParticleSystem, std::function<void()> callback = {});
 
 /// Takes the active effects on and under `go` out of the hierarchy, where they stand, so that they outlive it.

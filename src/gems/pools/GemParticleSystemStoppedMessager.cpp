@@ -17,7 +17,9 @@ void ParticleSystemStoppedMessager::OnCreate() {
 
 void GemParticleSystemStoppedMessager::OnCreate() {
     gemParticleSystem_ = Owner().GetComponent<GemParticleSystem>();
-    if (!Log::Assert(gemParticleSystem_, "GemParticleSystem have not been found to initialize GemParticleSystemStoppedMessager")) return;
+    if (!Log::Assert(gemParticleSystem_,
+                     "GemParticleSystem have not been found to initialize GemParticleSystemStoppedMessager"))
+        return;
 
     for (Engine::ParticleSystem* system : gemParticleSystem_->SubParticleSystems()) {
         if (!system->IsAlive()) continue;

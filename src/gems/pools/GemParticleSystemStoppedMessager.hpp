@@ -19,10 +19,12 @@ private:
     void OnCreate() override;
 };
 
-/// Waits for every live system of the effect on its object to run out, then hands the effect back to its pool, and goes.
+/// Waits for every live system of the effect on its object to run out, then hands the effect back to its pool, and
+/// goes.
 class GemParticleSystemStoppedMessager final : public Engine::Component {
 public:
-    explicit GemParticleSystemStoppedMessager(std::function<void()> onReleaseGem) : onReleaseGem_(std::move(onReleaseGem)) {}
+    explicit GemParticleSystemStoppedMessager(std::function<void()> onReleaseGem)
+        : onReleaseGem_(std::move(onReleaseGem)) {}
 
     bool IsWaiting() const { return !messagers_.empty(); }
 

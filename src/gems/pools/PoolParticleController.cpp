@@ -6,7 +6,8 @@
 
 namespace Pelmar::VFX {
 
-void PoolParticleController::ResetPool(Engine::Template<GemParticleSystem> gemParticleSystemTemplate, std::size_t maxParticleCount) {
+void PoolParticleController::ResetPool(Engine::Template<GemParticleSystem> gemParticleSystemTemplate,
+                                       std::size_t maxParticleCount) {
     gemParticleSystemTemplate_ = std::move(gemParticleSystemTemplate);
     maximumParticleControllers_ = maxParticleCount;
     gemParticleControllers_.clear();

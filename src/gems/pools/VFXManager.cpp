@@ -14,13 +14,15 @@ VFXManager& VFXManager::Instance() {
 
 void VFXManager::Release(GemParticleSystem* controller) {
     if (!controller) {
-        Log::Message("Releasing a null GemParticleSystem. This is a no-op in production but calls sequence should be revised");
+        Log::Message(
+            "Releasing a null GemParticleSystem. This is a no-op in production but calls sequence should be revised");
         return;
     }
     pools_.at(Engine::NameOf(typeid(*controller)).shortName)->ReleaseParticleController(*controller);
 }
 
-PoolParticleController& VFXManager::AddPool(const std::string& className, Engine::Template<GemParticleSystem> effectTemplate) {
+PoolParticleController& VFXManager::AddPool(const std::string& className,
+                                            Engine::Template<GemParticleSystem> effectTemplate) {
     constexpr std::size_t kMostIdleEffects = 7;
     auto& pool = Owner().AddChild("VFXPool-" + className).AddComponent<PoolParticleController>();
     pool.ResetPool(std::move(effectTemplate), kMostIdleEffects);

@@ -33,16 +33,22 @@ GPUGemImpl& GPUGemImpl::Instantiate(std::string_view gemID, Engine::Transform* p
 }
 
 void GPUGemImpl::ApplyGemDataToRenderers() {
-    const std::optional<int> formerLayer = gpuSpriteShadow_.IsInitialized() ? std::optional(gpuSpriteShadow_.Renderer->SortingLayerIndex()) : std::nullopt;
+    const std::optional<int> formerLayer =
+        gpuSpriteShadow_.IsInitialized() ? std::optional(gpuSpriteShadow_.Renderer->SortingLayerIndex()) : std::nullopt;
     DestroySprites();
 
     const auto& materials = Engine::Runtime::Get<SharedGPUMaterials>();
     const int layer = formerLayer.value_or(kTempDefaultLayer);
     const int stoneLayer = formerLayer.value_or(wantBlur_ ? kTempDefaultLayerBlur : kTempDefaultLayer);
-    gpuSpriteGemBlur_ = GPURendererGemBlur::CreateNewSprite(GemDB::GetGemTexture2DArray(ID()), StoneMaterial(), gemInfos_->size, GetTransform(), wantBlur_, stoneLayer, kGemOrder);
+    gpuSpriteGemBlur_ =
+        GPURendererGemBlur::CreateNewSprite(GemDB::GetGemTexture2DArray(ID()), StoneMaterial(), gemInfos_->size,
+                                            GetTransform(), wantBlur_, stoneLayer, kGemOrder);
     SetRendererAngleOffset(RandomVirtualRotation());
-    if (HasSparkle()) gpuSpriteSparkle_ = GPURendererSparkle::CreateNewSprite(*sparkleSprite_, materials.sparkle, layer, kSparkleOrder);
-    gpuSpriteShadow_ = GPURendererBasic::CreateNewSprite(*shadowSprite_, materials.shadow, GetTransform(), layer, kShadowOrder);
+    if (HasSparkle())
+        gpuSpriteSparkle_ =
+            GPURendererSparkle::CreateNewSprite(*sparkleSprite_, materials.sparkle, layer, kSparkleOrder);
+    gpuSpriteShadow_ =
+        GPURendererBasic::CreateNewSprite(*shadowSprite_, materials.shadow, GetTransform(), layer, kShadowOrder);
     TryEnableSparkle(enableSparkle_);
     TryEnableShadow(enableShadow_);
     if (!IsRunning()) SetAlpha(0);
@@ -54,7 +60,8 @@ Engine::MaterialPtr GPUGemImpl::StoneMaterial() const {
 
 void GPUGemImpl::AdaptLayout() {
     GPURendererGemBlur::SetSize(gpuSpriteGemBlur_, gemInfos_->size * ParentRatio());
-    if (gpuSpriteSparkle_.IsInitialized()) GPURendererSparkle::SetSize(gpuSpriteSparkle_, sparkleSprite_->Size() * ParentRatio());
+    if (gpuSpriteSparkle_.IsInitialized())
+        GPURendererSparkle::SetSize(gpuSpriteSparkle_, sparkleSprite_->Size() * ParentRatio());
     GPURendererBasic::SetSize(gpuSpriteShadow_, shadowSprite_->Size() * ParentRatio());
 }
 
@@ -70,9 +77,11 @@ void GPUGemImpl::TryEnableShadow(bool enable) {
 
 void GPUGemImpl::SetSortingLayer(std::string_view layerName) {
     const int layer = Engine::SortingLayers::IndexOf(Engine::SortingLayers::FromName(layerName));
-    gpuSpriteGemBlur_ = GPURendererGemBlur::ChangeSpriteSortingLayer(gpuSpriteGemBlur_, layer, kGemOrder, wantBlur_, StoneMaterial());
+    gpuSpriteGemBlur_ =
+        GPURendererGemBlur::ChangeSpriteSortingLayer(gpuSpriteGemBlur_, layer, kGemOrder, wantBlur_, StoneMaterial());
     gpuSpriteShadow_ = GPURendererBasic::ChangeSpriteSortingLayer(gpuSpriteShadow_, layer, kShadowOrder);
-    if (gpuSpriteSparkle_.IsInitialized()) gpuSpriteSparkle_ = GPURendererSparkle::ChangeSpriteSortingLayer(gpuSpriteSparkle_, layer, kSparkleOrder);
+    if (gpuSpriteSparkle_.IsInitialized())
+        gpuSpriteSparkle_ = GPURendererSparkle::ChangeSpriteSortingLayer(gpuSpriteSparkle_, layer, kSparkleOrder);
     GPURendererGemBlur::TempSetBlurPreviousPosition(gpuSpriteGemBlur_, GetTransform().Position());
 }
 
@@ -80,11 +89,13 @@ void GPUGemImpl::UpdateGem() {
     const Vec4 prs = PRSOf(GetTransform());
     GPURendererGemBlur::SetPRS(gpuSpriteGemBlur_, prs);
     if (gpuSpriteSparkle_.IsInitialized() && GPURendererSparkle::IsBlinking(gpuSpriteSparkle_)) PlaceSparkle(prs);
-    if (enableShadow_) GPURendererBasic::SetPRS(gpuSpriteShadow_, {GetTransform().ToWorld(currentShadowLocalOffset_), prs.z, prs.w});
+    if (enableShadow_)
+        GPURendererBasic::SetPRS(gpuSpriteShadow_, {GetTransform().ToWorld(currentShadowLocalOffset_), prs.z, prs.w});
 }
 
 void GPUGemImpl::PlaceSparkle(Vec4 gemPRS) {
-    GPURendererSparkle::SetPRS(gpuSpriteSparkle_, {GetTransform().ToWorld(currentSparkleLocalOffset_), gemPRS.z + currentSparkleLocalAngle_ * kRadiansPerDegree, gemPRS.w});
+    GPURendererSparkle::SetPRS(gpuSpriteSparkle_, {GetTransform().ToWorld(currentSparkleLocalOffset_),
+                                                   gemPRS.z + currentSparkleLocalAngle_ * kRadiansPerDegree, gemPRS.w});
 }
 
 void GPUGemImpl::TryBlinkSparkle() {
@@ -95,7 +106,8 @@ void GPUGemImpl::TryBlinkSparkle() {
     const Engine::Transform& transform = GetTransform();
     currentSparkleLocalOffset_ = *position * ParentRatio();
     currentSparkleLocalAngle_ = Engine::Random::Range(0.f, 360.f);
-    GPURendererSparkle::StartBlinking(gpuSpriteSparkle_, transform.Angle() + currentSparkleLocalAngle_, transform.ToWorld(currentSparkleLocalOffset_));
+    GPURendererSparkle::StartBlinking(gpuSpriteSparkle_, transform.Angle() + currentSparkleLocalAngle_,
+                                      transform.ToWorld(currentSparkleLocalOffset_));
     GPURendererSparkle::SetScale(gpuSpriteSparkle_, transform.WorldScale().x);
 }
 

@@ -113,8 +113,7 @@ void Gem::OnEnable() {
 }
 
 void Gem::OnDisable() {
-    // Asking for the manager while the scene is being emptied would make a new one.
-    if (registration_ != kNotRegistered) GemManager::Instance().RemoveGem(*this);
+    if (GemManager* manager = GemManager::ExistingInstance()) manager->RemoveGem(*this);
 }
 
 void Gem::CreateHierarchy() {

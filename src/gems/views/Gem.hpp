@@ -25,7 +25,8 @@ public:
     static constexpr int kShadowOrder = 40, kGemOrder = 50, kSparkleOrder = 60;
 
     /// A gem of 100 by 100 at the origin of `parentTransform`: made of images under a layout rectangle, and batched
-    /// anywhere else. Throws, leaving nothing behind, for an id that the catalogue lacks or before its bundle is loaded.
+    /// anywhere else. Throws, leaving nothing behind, for an id that the catalogue lacks or before its bundle is
+    /// loaded.
     static Gem& Instantiate(std::string_view gemID, Engine::Transform* parentTransform);
 
     /// Shows another gem.
@@ -69,7 +70,9 @@ public:
     float FrameIndex() const { return frameIndex_; }
     /// Follows the shared turn, given in frames, and sparkles if that is due.
     void UpdateFrameIndex(float rotationAsFrameIndex);
-    std::optional<Vec2> TryGetSparklePosAt(float frameIndex) const { return gemInfos_->sparklesInfos.IsSparkleOnFrame(frameIndex); }
+    std::optional<Vec2> TryGetSparklePosAt(float frameIndex) const {
+        return gemInfos_->sparklesInfos.IsSparkleOnFrame(frameIndex);
+    }
 
     /// The additive material of the sparkles of scene and interface gems.
     static const Engine::MaterialPtr& SharedSparkleMaterial();

@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/runtime/Time.hpp"
 #include "engine/services/Device.hpp"
-#include "engine/services/Services.hpp"
+#include "engine/services/Service.hpp"
 #include "gems/views/Gem.hpp"
 
 namespace Pelmar::Gems {
@@ -49,7 +49,6 @@ void GemManager::Init() {
 
 void GemManager::OnDestroy() {
     RemoveAllGems();
-    Singleton::OnDestroy();
 }
 
 void GemManager::UpdateGems() {
@@ -72,7 +71,7 @@ float GemManager::AdvanceTurn() {
     }
 
     constexpr float kGyroSecondsPerFrame = 0.1f;
-    const Engine::AngularRate rate = Engine::Services::Get<Engine::IGyroscope>().RotationRate();
+    const Engine::AngularRate rate = Engine::Service<Engine::IGyroscope>().RotationRate();
     const float radians = Vector3Extensions::MaxAbsComponent(rate.x, rate.y, rate.z) * kGyroSecondsPerFrame;
     gyroRotation_ = Wrap(gyroRotation_ + radians / (2 * kPi), 1);
     return Wrap(automaticRotation_ + gyroRotation_, 1);

@@ -26,7 +26,8 @@ void SceneGemImpl::SortRenderersByGemData() {
 }
 
 void SceneGemImpl::SetSortingLayer(std::string_view layerName) {
-    for (auto* renderer : Owner().FindAllInChildren<Engine::SpriteRenderer>(Engine::Search::All)) renderer->SetSortingLayerName(layerName);
+    for (auto* renderer : Owner().FindAllInChildren<Engine::SpriteRenderer>(Engine::Search::All))
+        renderer->SetSortingLayerName(layerName);
 }
 
 void SceneGemImpl::CreateHierarchy() {

@@ -51,7 +51,8 @@ glm::vec4 ShadeHollow(Cut cut, glm::vec2 point, glm::vec2 toLight) {
         (PaperHeight(cut, point - kStep * toLight) - PaperHeight(cut, point + kStep * toLight)) / (2 * kStep);
     const float cast = glm::smoothstep(-0.09f, 0.05f, SignedDistance(CutOutline(cut), point + kShadowReach * toLight));
     const float crease = std::exp(-std::abs(distance + 0.006f) / 0.009f);
-    const float dark = std::min(kShadeStrength * (inside * (0.105f + 0.18f * cast) + 0.26f * std::max(-facing, 0.f) + 0.2f * crease), 1.f);
+    const float dark = std::min(
+        kShadeStrength * (inside * (0.105f + 0.18f * cast) + 0.26f * std::max(-facing, 0.f) + 0.2f * crease), 1.f);
     const float bright = std::min(1.05f * std::max(facing, 0.f), 1.f) * (1 - 0.8f * crease);
     const float alpha = bright + dark * (1 - bright);
     return {glm::mix(kShade, glm::vec3(1), bright / std::max(alpha, 1e-4f)), alpha};
