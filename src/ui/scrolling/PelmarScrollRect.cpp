@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Input.hpp"
 #include "engine/runtime/Time.hpp"
@@ -192,6 +193,7 @@ void PelmarScrollRect::SetNormalizedPosition(float value, int axis) {
 
     content_->SetAnchoredPosition(content_->AnchoredPosition() + jump);
     velocity_[axis] = 0;
+    hasUnreportedJump_ = true;
     UpdateBounds();
 }
 
@@ -219,7 +221,7 @@ void PelmarScrollRect::Coast(float seconds, Vec2& offset) {
 void PelmarScrollRect::ReportChange(Vec2 offset) {
     const bool unchanged = IsSameBox(viewBounds_, prevViewBounds_) && IsSameBox(contentBounds_, prevContentBounds_) &&
                            NearlyEqual(content_->AnchoredPosition(), prevPosition_);
-    if (unchanged) return;
+    if (!std::exchange(hasUnreportedJump_, false) && unchanged) return;
     UpdateScrollbars(offset);
     OnValueChanged.Raise(NormalizedPosition());
     UpdatePrevData();

@@ -157,6 +157,8 @@ private:
     Vec2 prevPosition_{0, 0};
     Rect prevViewBounds_;
     Rect prevContentBounds_;
+    /// A set position is reported even when a rebuild comes between, as it does when the list is switched on.
+    bool hasUnreportedJump_ = false;
     bool hasRebuiltLayout_ = false;
 };
 
