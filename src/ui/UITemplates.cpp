@@ -4,6 +4,8 @@
 #include "ui/animation/AnimatedTutorialHand.hpp"
 #include "ui/callouts/Callout.hpp"
 #include "ui/callouts/CalloutManager.hpp"
+#include "ui/forms/fields/ClassicPelmarCheckbox.hpp"
+#include "ui/forms/fields/ClassicPelmarTextBox.hpp"
 #include "ui/hud/LoadingHUDView.hpp"
 #include "ui/hud/LoadingView.hpp"
 #include "ui/presentation/BlurEffectView.hpp"
@@ -21,6 +23,8 @@ void RegisterTemplates() {
                                                           Components::Callout::Build);
     Engine::Assets::RegisterSettings<Components::CalloutSettings>(CalloutManager::kDefaultSettingsName,
                                                                   [] { return Components::CalloutSettings{}; });
+    Engine::Assets::RegisterTemplates<Components::PelmarTextBox, Components::ClassicPelmarTextBox>();
+    Engine::Assets::RegisterTemplates<Components::PelmarCheckbox, Components::ClassicPelmarCheckbox>();
 }
 
 }  // namespace Pelmar::UI

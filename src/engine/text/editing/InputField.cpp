@@ -28,6 +28,7 @@ InputField::InputField(Label& text, Label& placeholder, LineType lineType)
     for (Label* label : {&text, &placeholder}) {
         label->SetAlignment(wraps ? TextAlignment::TopLeft : TextAlignment::Left);
         label->SetWordWrap(wraps);
+        label->SetAutoSize(false);
     }
     text.SetRichText(false);
     placeholder.SetOverflow(TextOverflow::Ellipsis);

@@ -28,7 +28,7 @@ public:
     /// In code points; keeps a stray paste from stalling the game.
     static constexpr std::size_t kMaxLength = 10'000;
 
-    /// Sets the labels' alignment and wrapping, and has the text label show tags as they are typed.
+    /// Sets the labels' alignment and wrapping, fixes their size, and has the text label show tags as they are typed.
     InputField(Label& text, Label& placeholder, LineType lineType = LineType::SingleLine);
 
     std::string Text() const;
