@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/data/records/Records.hpp"
+#include "engine/data/Bytes.hpp"
+#include "painting/model/ACreation.hpp"
+
+namespace Pelmar::Engine {
+class ColumnMap;
+}
+
+namespace Pelmar::Vorlin {
+
+/// The player's work on one picture: a row of the save database, and a preview image in a file beside it. A by-numbers
+/// creation has the id of the colour model that it paints.
+///
+/// A change that the database refuses, as on a full disk, is logged as an error and leaves the row as it was. The
+/// record keeps the change, so play goes on and the next save tries again.
+class Creation final : public ACreation {
+public:
+    static constexpr std::string_view kTable = "Creation";
+
+    /// None when the save has no such creation.
+    [[nodiscard]] static CreationPtr Get(std::string_view creationID);
+    /// These three store the creation that they make. They throw when the content lacks the picture.
+    static CreationPtr CreateNewByNumber(const ByNumbers& byNumber);
+    static CreationPtr CreateNewFreeCreation(const std::string& drawingID,
+                                             const std::optional<std::string>& creationID = std::nullopt);
+    static CreationPtr GetOrCreate(const ByNumbers& byNumber);
+    static std::vector<CreationIds> CreationsIdsWithType(CreationStatus status);
+
+    /// The file address of the creation's preview or, while it has none, the address of the picture's own.
+    static std::string URI(std::string_view creationID, std::string_view drawingID);
+    static std::string PreviewFolder();
+    /// Makes the folder of the previews.
+    static void Setup();
+
+    /// No constructor stores anything.
+    Creation();
+    Creation(std::string creationID, std::string drawingID, CreationStatus status, std::string categoryID);
+    /// Free creations; the second gets a new GUID.
+    Creation(std::string creationID, std::string drawingID, std::string categoryID);
+    Creation(std::string drawingID, std::string categoryID);
+    explicit Creation(const ByNumbersPtr& colorModel);
+
+    bool HasProgress() const { return !progress.empty(); }
+    bool IsCompleted() const { return type == CreationStatus::COMPLETED; }
+    /// Whether the content still holds the picture and, unless the creation is free, its colour model. Without them a
+    /// creation cannot be opened: asking for its drawing model throws.
+    bool HasContent();
+    /// Fetched once; none when the content lacks the picture.
+    const DrawingPtr& GetDrawing() const;
+    /// The preview's file, which lies in the preview folder whatever the id.
+    std::string SavePath() const;
+    std::string URI() const { return URI(id, vorlin); }
+
+    /// Replaces the preview in one step. False, with an error logged, when it cannot be written.
+    bool SaveImage(Engine::ByteView jpeg) const;
+    /// Removes the preview and the row.
+    void Delete();
+
+    float GetSlotScaleFactor() override;
+    /// Also deletes the preview.
+    void Restart() override;
+    /// A creation in progress is complete when `count` is its number of slots.
+    void Save(const std::vector<std::string>& entries, int count) override;
+    int ComputeTotalProgress() override;
+    /// A malformed entry is passed over with a warning.
+    std::map<int, std::string> GemsProgress() override;
+    int GemProgress(std::string_view key) override;
+
+    void MapColumns(Engine::ColumnMap& columns);
+
+    std::string id;
+    /// The picture's id.
+    std::string vorlin;
+    CreationStatus type = CreationStatus::STATIC;
+    /// The picture's category when the creation was made.
+    std::string category;
+    /// Save-database dates.
+    std::string creation_date;
+    std::string progress_date;
+
+private:
+    std::shared_ptr<DrawingModel> FetchDrawingModel() override;
+    std::shared_ptr<AColorModel> FetchColorModel() override;
+
+    mutable DrawingPtr drawing_;
+};
+
+}  // namespace Pelmar::Vorlin
