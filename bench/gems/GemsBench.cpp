@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "AllocationCount.hpp"
@@ -79,15 +80,15 @@ void GemsCreateAndDestroy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-/// The first frame of a run that shows all twelve cuts: reading and uploading their art.
+/// The first frame of a run that shows so many cuts: reading and uploading their art, and compiling the shaders.
 void GemsFirstDraw(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
         GemField field;
         field.game.SetDrawing(true);
         field.game.Step();
-        state.ResumeTiming();
-        field.Fill(GemInfos::kShapeCount);
+        const auto start = std::chrono::steady_clock::now();
+        field.Fill(state.range(0));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -98,7 +99,7 @@ void PictureSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(GemsLogic)->Apply(PictureSizes);
 BENCHMARK(GemsFrame)->Apply(PictureSizes);
 BENCHMARK(GemsCreateAndDestroy)->Apply(PictureSizes);
-BENCHMARK(GemsFirstDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GemsFirstDraw)->Arg(4)->Arg(GemInfos::kShapeCount)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace Pelmar::Gems

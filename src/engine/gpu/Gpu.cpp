@@ -45,14 +45,23 @@ void AllocateTexture(const Texture& texture, PixelFormat format) {
 }
 
 /// Into the bound texture.
-void UploadPixels(const Texture& texture, int x, int y, int layer, const Bitmap& pixels) {
+void UploadPixels(const Texture& texture, int x, int y, int layer, const Bitmap& pixels, int level = 0) {
     const GLenum format = pixels.Format() == PixelFormat::Gray ? GL_RED : GL_RGBA;
     if (texture.IsArray()) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, layer, pixels.Width(), pixels.Height(), 1, format,
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x, y, layer, pixels.Width(), pixels.Height(), 1, format,
                         GL_UNSIGNED_BYTE, pixels.Bytes().data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE,
                         pixels.Bytes().data());
+    }
+}
+
+/// Halving the pixels here takes a fraction of the time that a software rasteriser needs for it.
+void UploadWithMipmaps(const Texture& texture, int layer, Bitmap pixels) {
+    UploadPixels(texture, 0, 0, layer, pixels);
+    for (int level = 1; HasMipmaps(texture) && pixels.Size() != PixelSize{1, 1}; ++level) {
+        pixels = pixels.Halved();
+        UploadPixels(texture, 0, 0, layer, pixels, level);
     }
 }
 
@@ -143,12 +152,12 @@ Bitmap Gpu::Read(const Texture& texture, int layer) {
 unsigned Gpu::Realize(const Texture& texture) {
     const auto [entry, isNew] = resources_->textures.try_emplace(texture.Id());
     const GLuint name = entry->second.copy.Name();
-    if (!isNew && texture.pending_.patches.empty()) return name;
-
     if (isNew) {
         entry->second.original = texture.weak_from_this();
         Fill(texture, name);
     }
+    if (texture.pending_.patches.empty()) return name;
+
     glBindTexture(TargetOf(texture), name);
     for (const Texture::Patch& patch : std::exchange(texture.pending_.patches, {})) {
         UploadPixels(texture, patch.x, patch.y, 0, patch.pixels);
@@ -175,7 +184,7 @@ void Gpu::Fill(const Texture& texture, unsigned name) {
         }
         opaque = opaque && (texture.opaque_ || pixels.IsOpaque());
         glBindTexture(TargetOf(texture), name);
-        UploadPixels(texture, 0, 0, layer, pixels);
+        UploadWithMipmaps(texture, layer, std::move(pixels));
     }
     texture.opaque_ = opaque;
 }

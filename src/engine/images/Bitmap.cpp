@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace Pelmar::Engine {
 
@@ -52,6 +53,32 @@ Bitmap Bitmap::Crop(int x, int y, int width, int height) const {
     Bitmap cropped(width, height, format_);
     cropped.Paste(*this, -x, -y);
     return cropped;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(Width() / 2, 1), std::max(Height() / 2, 1), format_);
+    // The first and the last pixel under each new one; across an odd side they are not always neighbours.
+    const auto ends = [](int index, int side, int halfSide) {
+        return std::pair(index * side / halfSide, ((index + 1) * side - 1) / halfSide);
+    };
+    const int channels = BytesPerPixel(format_);
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 0; x < half.Width(); ++x) {
+        const auto [left, right] = ends(x, Width(), half.Width());
+        for (int channel = 0; channel < channels; ++channel) {
+            columns.emplace_back(left * channels + channel, right * channels + channel);
+        }
+    }
+    for (int y = 0; y < half.Height(); ++y) {
+        const auto [bottom, top] = ends(y, Height(), half.Height());
+        const std::uint8_t* below = Row(bottom).data();
+        const std::uint8_t* above = Row(top).data();
+        std::uint8_t* target = half.Row(y).data();
+        for (const auto& [left, right] : columns) {
+            *target++ = static_cast<std::uint8_t>((below[left] + below[right] + above[left] + above[right] + 2) / 4);
+        }
+    }
+    return half;
 }
 
 }  // namespace Pelmar::Engine

@@ -55,6 +55,8 @@ public:
     void Paste(const Bitmap& source, int x, int y);
     /// What lies outside this bitmap is zero in the result.
     Bitmap Crop(int x, int y, int width, int height) const;
+    /// The next mipmap: half as wide and as high, rounded down, but never less than a pixel.
+    Bitmap Halved() const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -28,7 +28,8 @@ vec4 TintTexel(vec4 texel, float height, float alpha) {
     vec3 deep = mix(_Ramps[0].rgb, _Ramps[3].rgb, towardsTop);
     vec3 body = mix(_Ramps[1].rgb, _Ramps[4].rgb, towardsTop);
     vec3 bright = mix(_Ramps[2].rgb, _Ramps[5].rgb, towardsTop);
-    float tone = 2.0 * texel.r - 1.0;
+    // Halfway between two frames the tones have averaged out, and get their contrast back.
+    float tone = clamp((2.0 * texel.r - 1.0) * (1.0 + v_frames.z * (1.0 - v_frames.z)), -1.0, 1.0);
     float flash = _Fire * (2.0 * texel.b - 1.0);
     vec3 color = body + (bright - body) * max(tone, 0.0) + (body - deep) * min(tone, 0.0);
     color += vec3(0.5, -0.12, -0.6) * max(flash, 0.0) + vec3(0.6, 0.16, -0.5) * min(flash, 0.0);
