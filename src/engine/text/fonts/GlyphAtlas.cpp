@@ -7,6 +7,9 @@
 namespace Pelmar::Engine {
 namespace {
 
+// Below this size an outline cannot be seen, and would double the cost of a large board's numbers.
+constexpr float kLeastDressedPixelsPerEm = 7;
+
 /// The slope and the offset with which the shader turns a sample of the field into coverage.
 Vec4 CoverageRamp(const GlyphQuad& quad, float texelsPerPixel) {
     constexpr float kRange = 2 * DistanceField::kSpread;
@@ -30,9 +33,11 @@ void GlyphAtlas::Draw(DrawContext& context, std::span<const GlyphQuad> quads, co
     for (const GlyphQuad& quad : quads) {
         const float pixels = quad.bounds.width * worldScale / context.PixelWorldSize();
         if (!(pixels > 0)) continue;
+        const float texelsPerPixel = quad.source.width / pixels;
+        if (quad.isDressing && texelsPerPixel > kTexelsPerEm / kLeastDressedPixelsPerEm) continue;
         const Rect uv = Rect::FromCorners(quad.source.Min() / pageSize, quad.source.Max() / pageSize);
         context.AddRect({quad.page, material_.get()}, toWorld, quad.bounds, quad.ColorIn(color), uv,
-                        CoverageRamp(quad, quad.source.width / pixels));
+                        CoverageRamp(quad, texelsPerPixel));
     }
 }
 

@@ -19,6 +19,8 @@ struct GlyphQuad {
     Color color;
     /// The coat is multiplied by the label's whole colour, and otherwise by its alpha alone.
     bool tinted = true;
+    /// An outline or a shadow.
+    bool isDressing = false;
 
     Color ColorIn(Color label) const { return tinted ? color * label : color.WithAlpha(color.a * label.a); }
 };

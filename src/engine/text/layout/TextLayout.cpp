@@ -170,7 +170,8 @@ void TextLayout::AddQuads(const Coat& coat) const {
                        .growth = (coat.growth + (glyph.bold ? ShapedText::kBoldWeight : 0)) * kEm,
                        .softness = coat.softness * kEm,
                        .color = color.value_or(Color::White()),
-                       .tinted = !color};
+                       .tinted = !color,
+                       .isDressing = coat.color.has_value()};
         // The quad covers only as much of the field as this coat needs, and never its last texel.
         const float reach = quad.growth + quad.softness / 2 + kSmoothingTexels;
         quad.source = Insets::All(std::max(DistanceField::kSpread - reach, 1.f)).Shrink(cell->bounds);

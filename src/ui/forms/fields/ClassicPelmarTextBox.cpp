@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTitleGap = 5;
 constexpr float kTitleIndent = 6;
-constexpr float kErrorOutlineWidth = 1.5f;
+constexpr float kErrorOutlineWidth = 2;
 
 }  // namespace
 
