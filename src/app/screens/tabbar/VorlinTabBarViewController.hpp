@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/tabbar/TabBarViewController.hpp"
+
+namespace Pelmar::Vorlin {
+
+/// The root screen once the game has started: the library, the gem collection and the gallery over a strip of three
+/// tabs. The collection's tab counts the gems that the player has not seen yet.
+class VorlinTabBarViewController final : public UI::TabBarViewController {
+public:
+    static constexpr int kLibraryTab = 0;
+    static constexpr int kGemsTab = 1;
+    static constexpr int kGalleryTab = 2;
+
+    VorlinTabBarViewController();
+
+    /// In world space.
+    Vec2 GetBadgePosition(int index) const;
+
+private:
+    /// Builds the three screens and shows the library, which may present a popup at once.
+    void Init() override;
+    void OnIndexSelected(int index, bool alreadySelected) override;
+    void RegisterNotifications();
+};
+
+}  // namespace Pelmar::Vorlin
