@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/images/ImageCodec.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
+#include "engine/storage/Resources.hpp"
 
 namespace Pelmar::Engine {
 namespace {
@@ -16,6 +19,19 @@ constexpr int kMinWindowSide = 160;
 
 [[noreturn]] void ThrowVideoError(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void ShowIcon(SDL_Window& window) {
+    const auto file = Resources::LoadBytes("WindowIcon.png");
+    const auto icon = file ? ImageCodec::Decode(*file, ImageCodec::Alpha::Untouched) : std::nullopt;
+    if (!icon) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, icon->Width(), icon->Height(), 0, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface) return;
+    // A bitmap's rows go upwards, a surface's downwards.
+    auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) std::ranges::copy(icon->Row(surface->h - 1 - y), rows + y * surface->pitch);
+    SDL_SetWindowIcon(&window, surface.get());
 }
 
 }  // namespace
@@ -61,6 +77,7 @@ Window::Window(const std::string& title, DeviceKind device, ScreenOrientation or
     SDL_SetWindowMinimumSize(window_.get(), kMinWindowSide, kMinWindowSide);
     SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    ShowIcon(*window_);
     SDL_ShowWindow(window_.get());
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
