@@ -1,0 +1,144 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/data/messages/IValidationAwaiter.hpp"
+#include "app/data/records/Records.hpp"
+#include "app/game/screen/GameMode.hpp"
+#include "app/game/screen/IColorable.hpp"
+#include "app/game/screen/IMessageDisplayer.hpp"
+#include "app/game/tray/VorlinShop.hpp"
+#include "app/game/views/GameCompleteView.hpp"
+#include "app/game/views/HowToPlayView.hpp"
+#include "engine/data/Bytes.hpp"
+#include "engine/math/Rect.hpp"
+#include "ui/screens/UIViewController.hpp"
+
+namespace Pelmar::Engine {
+class Camera;
+class SpriteRenderer;
+class Texture;
+}  // namespace Pelmar::Engine
+namespace Pelmar::UI {
+class AnimatedTutorialHand;
+}
+
+namespace Pelmar::Vorlin {
+
+class GameManager;
+class MessagePopupView;
+struct InteractAtShopItemEvent;
+
+/// The screen on which one creation is painted or shown. It owns the game, starts the mode that it was opened for, and
+/// gives the modes what they share: the theme, messages, captures and the bars.
+///
+///     Present(UIViewController::Create<GameViewController>(creation, GameMode::ByNumbers), true);
+class GameViewController final : public UI::UIViewController,
+                                 public GameCompleteView::IActionsDelegate,
+                                 public IMessageDisplayer,
+                                 public IColorable,
+                                 public VorlinShop::IBackButtonDelegate,
+                                 public HowToPlayView::IBasicButtonsDelegate {
+public:
+    static constexpr std::string_view kHandlers = "vorlin-controller";
+
+    /// The gem that a finished picture unlocks before any other, if it has it. It outlasts the game.
+    static const std::string& PrioritizedGemIDToUnlock();
+    static void SetPrioritizedGemIDToUnlock(std::string gemId);
+
+    GameViewController(CreationPtr creation, GameMode gameMode);
+    /// The thumbnail flies from `transitionRect`, in the world, to the board.
+    GameViewController(CreationPtr creation, GameMode gameMode, const Rect& transitionRect,
+                       std::shared_ptr<Engine::Texture> transitionTexture);
+    ~GameViewController() override;
+
+    /// Is told whether the board is complete, and dismisses the screen. Without one, the screen dismisses itself.
+    Handle<IValidationAwaiter> validationAwaiter;
+
+    GameMode StartGameMode() const { return startGameMode_; }
+    const CreationPtr& GetCreation() const { return creation_; }
+    GameManager& Manager() const { return *gameManager_; }
+    /// These exist from the loading of the view to its disappearance.
+    VorlinShop& ShopWrapper() const { return *shopWrapper_; }
+    GameCompleteView& CompleteView() const { return *completeView_; }
+    MessagePopupView& MessagePopup() const { return *messagePopupView_; }
+    /// The theme that the last fade asked for.
+    Color CurrentColor() const { return currentColor_; }
+
+    UI::AnimatedTutorialHand& CreateAndAddTutorialHand();
+    void ToggleHowToPlay(bool show);
+    /// Stacks the visualize mode on the current one, and comes back from it.
+    void SwitchToVisualizeMode();
+    void ResetVisualizeMode();
+
+    void FadeTo(Color color, bool showEmboss, Callback callback = {}) override;
+    /// Ends the running fade at once, without its callback.
+    void SkipFade();
+    bool ShowMessage(std::string_view content, Color color, Callback callback = {}) override;
+    /// Tells what the board's most used gem stands for; on an empty board it only calls back.
+    void ShowSymbolismMessage(Callback completeCallback);
+    /// While enabled no gesture reaches the game, and every press goes to `globalCatchAction`.
+    void SetUserInteractionsCatch(bool enable, PointerAction globalCatchAction = {});
+    void ShowCompleteView(Callback callback = {}) override;
+    void HideCompleteView(Callback callback = {}) override;
+    void ToggleCompleteView(Callback callback = {}) override;
+
+    /// A failure is logged, and the game goes on.
+    void SavePreview();
+    /// A square that holds the whole picture, however the board lies.
+    Engine::Bytes GenerateJPEG();
+    void ShareScreenshot();
+
+    /// `gemIds` are the finished picture's, in step order.
+    static void UnlockGems(const std::vector<std::string>& gemIds);
+    static std::vector<std::string> ComputeGemsToUnlock(std::vector<std::string> gemIds);
+
+    void BackButtonPressed() override;
+    void TipsButtonPressed() override;
+    float ShowAnimationDuration() const override { return 0.6f; }
+    float HideAnimationDuration() const override { return 0.3f; }
+
+private:
+    void Init() override;
+    void ViewDidLoad() override;
+    void ViewDidAppear() override;
+    void ViewDidDisappear() override;
+
+    void CreateBackground();
+    void StartMode();
+    void FlyThumbnailIn(Callback callback);
+    void SlideOut(Callback callback);
+    void UpdateViewportCamera();
+
+    void OnGameStart();
+    void OnGameLeave();
+    void OnGameSave();
+    void OnShopItemLongPress(const InteractAtShopItemEvent& event);
+    void SaveOnInterruption();
+
+    CreationPtr creation_;
+    GameMode startGameMode_;
+    std::unique_ptr<GameManager> gameManager_;
+    std::optional<Rect> transitionRect_;
+    std::shared_ptr<Engine::Texture> transitionTexture_;
+
+    Handle<VorlinShop> shopWrapper_;
+    Handle<GameCompleteView> completeView_;
+    Handle<MessagePopupView> messagePopupView_;
+    Handle<Engine::SpriteRenderer> background_;
+    Handle<HowToPlayView> howToPlayView_;
+    Handle<Engine::Camera> viewportCamera_;
+
+    Color currentColor_;
+    /// The creation had progress when the game started.
+    bool isContinued_ = false;
+    /// The mode has been started.
+    bool initialized_ = false;
+    bool left_ = false;
+};
+
+}  // namespace Pelmar::Vorlin
