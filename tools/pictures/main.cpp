@@ -50,6 +50,12 @@ Picture MakeWithPreview(const Drawing& drawing, const SlotCache& cache, const Il
     return picture;
 }
 
+void RemoveStalePreviews(const Library& library, const Path& previews) {
+    for (const auto& file : std::filesystem::directory_iterator(previews)) {
+        if (!library.Find(file.path().stem().string())) std::filesystem::remove(file.path());
+    }
+}
+
 void Publish(const Library& library, const Illustrator& illustrator, const Folders& folders) {
     for (const Category& category : library.categories) {
         if (!category.banner) continue;
@@ -57,6 +63,7 @@ void Publish(const Library& library, const Illustrator& illustrator, const Folde
             WriteFile(folders.content / "banners" / category.id / name, bytes);
         }
     }
+    RemoveStalePreviews(library, folders.content / "jpg");
     const std::string database = ContentDatabase(library);
     Zip::Write(folders.bundles / "database", {{"FullDB", database}});
     WriteFile(folders.resources / "FullDB_md5.txt", Md5(database));

@@ -6,6 +6,15 @@
 namespace Pelmar::Tools::Pictures {
 namespace {
 
+/// A few specks that alone have their cut and colour are not worth a step.
+void DropStraySpecks(std::vector<Slot>& slots, float grain) {
+    constexpr int kFewestSpecks = 5;
+    const float speck = 0.62F * grain;
+    std::map<std::pair<Cut, Color>, int> weights;
+    for (const Slot& slot : slots) weights[{slot.cut, slot.color}] += slot.size < speck ? 1 : kFewestSpecks;
+    std::erase_if(slots, [&](const Slot& slot) { return weights.at({slot.cut, slot.color}) < kFewestSpecks; });
+}
+
 void FitToViewBox(std::vector<Slot>& slots, const Drawing& drawing) {
     Box bounds;
     for (const Slot& slot : slots) {
@@ -62,6 +71,7 @@ ColorModel MakeModel(const Picture& picture, const Recoloring& recoloring) {
 
 Picture MakePicture(const Drawing& drawing, std::vector<Slot> slots) {
     Picture picture{.id = drawing.id, .category = drawing.category, .slots = std::move(slots)};
+    DropStraySpecks(picture.slots, drawing.grain);
     if (picture.slots.empty()) return picture;
     FitToViewBox(picture.slots, drawing);
     SortForPainting(picture.slots);

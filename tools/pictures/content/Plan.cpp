@@ -49,15 +49,14 @@ float Misfit(const MandalaRecipe& recipe, Color color) {
 
 /// Gives every gem of the main pack to a mandala whose palette it suits, so that each has a picture to be won in.
 void DealCatalogue(std::vector<MandalaRecipe>& recipes) {
-    constexpr float kMisfitCost = 60;
+    constexpr float kMisfitCost = 40;
     constexpr float kSameCutCost = 2;
     constexpr float kSameColorCost = 1;
-    constexpr float kGroundColorCost = 4;
+
     for (const CatalogueGem& gem : Catalogue()) {
         if (gem.special || recipes.empty()) continue;
         const auto cost = [&](const MandalaRecipe& recipe) {
-            const bool lostOnGround = gem.stone == recipe.palette.back();
-            return kMisfitCost * Misfit(recipe, gem.stone) + recipe.inks.size() + kGroundColorCost * lostOnGround +
+            return kMisfitCost * Misfit(recipe, gem.stone) + recipe.inks.size() +
                    kSameCutCost * std::ranges::count(recipe.inks, gem.cut, &Ink::cut) +
                    kSameColorCost * std::ranges::count(recipe.inks, gem.stone, &Ink::color);
         };
@@ -84,7 +83,7 @@ MandalaRecipe FreeMandala(std::string id, std::string_view category, unsigned se
             .folds = kFoldChoices[seed % std::size(kFoldChoices)],
             .seed = seed,
             .palette = std::move(palette),
-            .radius = seed % 5 == 0 ? 42.0F : 26.0F};
+            .radius = seed % 5 == 0 ? 48.0F : 26.0F};
 }
 
 void AddCalendar(Plan& plan, const std::vector<MandalaRecipe>& models) {

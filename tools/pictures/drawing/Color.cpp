@@ -36,7 +36,7 @@ Color ColorOfStone(std::string_view name) {
 
 float Difference(Color one, Color other) {
     // Facets already vary in lightness, so a wrong hue shows more than a wrong shade.
-    constexpr glm::vec3 kWeights{1, 1.8F, 1.8F};
+    constexpr glm::vec3 kWeights{1, 2.6F, 2.6F};
     return glm::length((Perceived(one) - Perceived(other)) * kWeights);
 }
 

@@ -17,7 +17,7 @@ struct Fill {
 
     Shape shape;
     std::optional<Shape> clip;
-    std::vector<Color> colors;  ///< None leaves the area bare, hiding what lies under it.
+    std::vector<Color> colors;
     std::vector<Cut> cuts{Cut::brillant};
     std::vector<float> sizes{1};  ///< In grains.
     float tilt = 0;               ///< Of the gems against their row; a quarter turn points them outwards.

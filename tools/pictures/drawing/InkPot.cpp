@@ -10,22 +10,37 @@ bool InkPot::OnlyBeadsLeft() const {
     return std::ranges::all_of(demanded_, [](const Ink& ink) { return ink.cut == Cut::brillant; });
 }
 
+float InkPot::Contrast(Color color, std::size_t latest) const {
+    constexpr float kDistinct = 0.3F;
+    float contrast = kDistinct;
+    for (const Ink& ink : std::span(taken_).last(std::min(latest, taken_.size()))) {
+        contrast = std::min(contrast, Difference(color, ink.color));
+    }
+    return contrast;
+}
+
 float InkPot::Merit(const Ink& ink) {
-    constexpr float kDistinct = 0.25F;
     constexpr float kChance = 0.08F;
-    const auto contrast = [&](Color other) { return std::min(kDistinct, Difference(ink.color, other)); };
-    float merit = contrast(Ground()) + kChance * (random_() % 100) / 100;
-    if (!taken_.empty()) merit += contrast(taken_.back().color);
-    if (taken_.size() > 1) merit += contrast(taken_[taken_.size() - 2].color) / 2;
-    return merit;
+    constexpr float kBalance = 0.06F;
+    // Colours are spread over the whole mandala: those with much left to do go first, those much used wait.
+    const auto alike = [&](const Ink& other) { return Difference(other.color, ink.color) < 0.15F; };
+    const auto due = std::ranges::count_if(demanded_, alike) - std::ranges::count_if(taken_, alike);
+    return Contrast(ink.color, 1) + Contrast(ink.color, 2) + kBalance * due + kChance * (random_() % 100) / 100;
+}
+
+Color InkPot::Ground() const {
+    constexpr float kUsualGroundBonus = 0.12F;
+    return std::ranges::max(palette_, {}, [&](Color color) {
+        return Contrast(color, 2) + Contrast(color, 4) / 2 + (color == palette_.back() ? kUsualGroundBonus : 0);
+    });
 }
 
 Ink InkPot::Take(std::span<const Cut> cuts) {
     // Each new ink is one more step to paint, so an old one is favoured.
-    constexpr float kDemandedBonus = 1;
+    constexpr float kDemandedBonus = 10;
     constexpr float kReuseBonus = 0.04F;
     Ink best{};
-    float most = -1;
+    float most = -kFar;
     const auto consider = [&](const Ink& ink, float bonus) {
         if (std::ranges::find(cuts, ink.cut) == cuts.end()) return;
         if (const float merit = Merit(ink) + bonus; merit > most) {

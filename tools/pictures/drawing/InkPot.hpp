@@ -19,9 +19,11 @@ public:
     Ink Take(std::span<const Cut> cuts);
     /// The colour of a string of round gems.
     Color TakeBeads();
-    [[nodiscard]] Color Ground() const { return palette_.back(); }
+    /// A colour against which the latest inks stand out.
+    [[nodiscard]] Color Ground() const;
 
 private:
+    [[nodiscard]] float Contrast(Color color, std::size_t latest) const;
     [[nodiscard]] float Merit(const Ink& ink);
 
     std::vector<Color> palette_;

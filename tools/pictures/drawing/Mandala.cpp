@@ -26,10 +26,10 @@ public:
 
     std::vector<Layer> Grow() {
         Heart();
-        for (bool last = false; !last;) {
+        while (true) {
             const float inner = rosette_.Radius();
-            scale_ = std::clamp(inner / kHeartRadius, 1.0F, kLargestScale);
-            last = inner + kOrnamentHeight > recipe_.radius && inks_.Left() <= kInksOfLastRing;
+            scale_ = std::clamp(inner / kHeartRadius, kHeartScale, kLargestScale);
+            const bool last = inner + kOrnamentHeight > recipe_.radius && inks_.Left() <= kInksOfLastRing;
             Ornament(last);
             if (last) break;
             Ground(inner);
@@ -40,8 +40,9 @@ public:
     }
 
 private:
-    static constexpr float kHeartRadius = 20;
-    static constexpr float kLargestScale = 2.1F;
+    static constexpr float kHeartRadius = 22;
+    static constexpr float kHeartScale = 1.2F;
+    static constexpr float kLargestScale = 2;
     static constexpr float kOrnamentHeight = 16;
     static constexpr std::size_t kInksOfLastRing = 5;
 
@@ -116,11 +117,13 @@ private:
     void Ornament(bool last) {
         constexpr int kKinds = 4;
         kind_ = (kind_ + 1 + Pick(kKinds - 1)) % kKinds;
+        // Arches make the finest silhouettes, and plain petals the dullest.
+        if (last && kind_ == 0 && Pick(3) > 0) kind_ = 1;
         if (kind_ == 0) Petals();
         if (kind_ == 1) Arches();
         if (kind_ == 2) Fans();
         if (kind_ == 3) Medallions();
-        if (last) Fringe();
+        if (last && Pick(3) > 0) Fringe();
     }
 
     /// Two rows of large gems, the second in the notches of the first.
@@ -219,7 +222,8 @@ private:
 
     /// Drops that hang from the outermost ornaments.
     void Fringe() {
-        Slot drop = Accent(Between(3.2F, 4.2F));
+        const float size = Between(3, 3.8F);
+        Slot drop = inks_.Left() > 0 ? Accent(size) : Gem(inks_.Take(kPetalCuts), size);
         // It comes in from outside, lest it lodge within an ornament.
         drop.centre = {0, rosette_.Radius() + drop.size};
         while (!rosette_.Fits(drop, spokes_)) drop.centre.y += 1;
@@ -232,8 +236,8 @@ private:
     InkPot inks_;
     Rosette rosette_;
     std::mt19937 random_;
-    Spokes spokes_{1, false};  // of the latest ornament
-    float scale_ = 1;          // gems grow with their ring
+    Spokes spokes_{1, false};    // of the latest ornament
+    float scale_ = kHeartScale;  // gems grow with their ring
     bool staggered_ = true;
     int kind_ = static_cast<int>(recipe_.seed % 4);
 };

@@ -19,7 +19,7 @@ struct MandalaRecipe {
     std::string category;
     int folds = 8;
     unsigned seed = 0;
-    std::vector<Color> palette;                     ///< The last colour is the ground between the ornaments.
+    std::vector<Color> palette;                     ///< The last colour is the usual ground between the ornaments.
     std::vector<Ink> inks;                          ///< It grows until it has used all of these.
     float radius = 30;                              ///< And until it is about this large, in the units of a drawing.
     std::vector<std::vector<Color>> otherPalettes;  ///< One for each further colour model.

@@ -85,14 +85,14 @@ void SourceReader::RunBlock(Words header, std::span<const Words> body, Context c
         context.frame = frame * ReadPlacement(header);
         Run(body, context);
     } else if (kind == "turn") {
-        const int count = static_cast<int>(header.Number());
+        const int count = header.Count();
         const float step = header.NumberOr(360.0F / count) * kDegree;
         for (int i = 0; i < count; ++i) {
             context.frame = frame * Frame::At({0, 0}, 1, step * i);
             Run(body, context);
         }
     } else if (kind == "mirror" || kind == "folds") {
-        const int folds = kind == "mirror" ? 1 : static_cast<int>(header.Number());
+        const int folds = kind == "mirror" ? 1 : header.Count();
         std::vector<Vec> done;
         for (const Frame& image : context.symmetry.Images()) {
             context.frame = image * frame;
@@ -122,8 +122,7 @@ void SourceReader::RunLine(Words words, const Context& context) {
         UseMotif(words, context);
     } else if (command == "fill" || command == "rim") {
         add(ReadFill(words, context, command == "rim"));
-    } else if (command == "bare") {
-        add(Fill{.shape = ReadFigures(words, context.frame, context.symmetry.folds > 0)});
+
     } else if (command == "line") {
         add(ReadLine(words, context));
     } else if (command == "gem") {
@@ -154,7 +153,7 @@ void SourceReader::DefineColor(Words& words) {
 
 void SourceReader::ReadMandala(Words& words) {
     MandalaRecipe recipe{.id = words.Word(), .category = category_};
-    recipe.folds = static_cast<int>(words.Number());
+    recipe.folds = words.Count();
     recipe.seed = static_cast<unsigned>(words.Number());
     recipe.palette = ReadColors(words, {});
     mandalas_.push_back(std::move(recipe));
@@ -171,11 +170,14 @@ void SourceReader::UseMotif(Words& words, Context context) {
 Fill SourceReader::ReadFill(Words& words, const Context& context, bool rim) {
     Fill fill{.colors = ReadColors(words, context), .cuts = ReadCuts(words), .rim = rim};
     if (rim) fill.rows = static_cast<int>(fill.colors.size());
-    if (words.AtNumber()) fill.sizes = words.Numbers();
+    const bool sized = words.AtNumber();
+    if (sized) fill.sizes = words.Numbers();
     while (!words.Done() && words.Peek() != ":") ReadFillOption(words, context, fill);
     fill.shape = words.Accept(":") ? ReadFigures(words, context.frame, context.symmetry.folds > 0) : lastShape_;
     if (fill.shape.parts.empty()) words.Fail("expected a figure");
     if ((fill.around || fill.across) && fill.rows == Fill::kAllRows) fill.rows = 0;
+    // Small gems draw the outline; large ones give the inside its sparkle.
+    if (!sized && !rim && fill.rows == Fill::kAllRows) fill.sizes = {1, 1.15F, 1.35F, 1.55F};
     if (!fill.clip) lastShape_ = fill.shape;
     return fill;
 }
@@ -190,7 +192,7 @@ void SourceReader::ReadFillOption(Words& words, const Context& context, Fill& fi
     } else if (option == "cycle") {
         fill.cycle = true;
     } else if (option == "rows") {
-        fill.rows = static_cast<int>(words.Number());
+        fill.rows = words.Count();
     } else if (option == "tilt") {
         fill.tilt = words.Number() * kDegree;
     } else if (option == "around") {
@@ -232,7 +234,7 @@ Jewels SourceReader::ReadRing(Words& words, const Context& context) const {
     Slot slot{.cut = ReadCuts(words).front(), .size = words.Number()};
     const Vec centre = words.Point();
     const float radius = words.Number();
-    const int count = static_cast<int>(words.Number());
+    const int count = words.Count();
     const float first = words.Accept("from") ? words.Number() * kDegree : 0;
     const float step = words.Accept("to") ? (words.Number() * kDegree - first) / (count - 1) : kTurn / count;
     const float tilt = words.Accept("tilt") ? words.Number() * kDegree : 0;

@@ -58,6 +58,12 @@ float Words::Number() {
     return numbers.front();
 }
 
+int Words::Count() {
+    const float number = Number();
+    if (number < 1 || number != std::floor(number)) Fail("expected a count");
+    return static_cast<int>(number);
+}
+
 Vec Words::Point() {
     const std::vector<float> numbers = Numbers();
     if (numbers.size() != 2) Fail("expected a point");

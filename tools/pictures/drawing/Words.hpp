@@ -33,6 +33,8 @@ public:
     std::vector<std::string> List(char separator = ',');
     std::vector<float> Numbers();
     float Number();
+    /// A whole number above zero.
+    int Count();
     float NumberOr(float fallback) { return AtNumber() && !AtPoint() ? Number() : fallback; }
     /// "x,y" as sources give it, with y down, made a point with y up.
     Vec Point();

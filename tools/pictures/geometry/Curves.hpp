@@ -14,7 +14,7 @@ struct Knot {
 
 /// A smooth curve through the knots, which turns sharply only at corners.
 Polyline Spline(std::span<const Knot> knots, bool closed);
-/// Clockwise between two bearings; a spiral when the radii differ.
+/// Between two bearings; a spiral when the radii differ.
 Polyline Arc(Vec centre, float fromRadius, float toRadius, float fromBearing, float toBearing);
 Polyline Circle(Vec centre, float radius);
 Polyline Oval(Vec centre, Vec radii, float bearing);

@@ -48,13 +48,13 @@ void LowerToSquaredDistance(Field& field, Vec from, Vec to) {
     }
 }
 
-}  // namespace
-
 bool Encloses(const Polyline& curve, Vec point) {
     bool inside = false;
     ForEachCrossing(curve, point.y, [&](float x) { inside ^= x > point.x; });
     return inside;
 }
+
+}  // namespace
 
 Box Shape::Bounds() const {
     Box bounds;

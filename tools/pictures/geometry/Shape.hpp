@@ -20,7 +20,4 @@ struct Shape {
     [[nodiscard]] Field Depth(const Box& box) const;
 };
 
-/// Whether a closed curve goes round the point.
-[[nodiscard]] bool Encloses(const Polyline& curve, Vec point);
-
 }  // namespace Pelmar::Tools::Pictures

@@ -107,10 +107,10 @@ private:
         const Box box = shape.Bounds().Grown(1).Within(measured_);
         if (box.Empty()) return;
         Field depth = DepthOf(fill, symmetry, shape, box.Grown(kInfluence).Within(measured_));
-        if (!fill.colors.empty()) PaveFill(fill, symmetry, depth, box);
+        PaveFill(fill, symmetry, depth, box);
 
         const float rim = fill.rim ? RowsDepth(fill, drawing_.grain, fill.rows) : kFar;
-        const float creep = fill.colors.empty() ? 0 : kCreep * drawing_.grain;
+        const float creep = kCreep * drawing_.grain;
         const auto distance = [&](Vec point) { return std::max(-depth.At(point), depth.At(point) - rim); };
         room_.Apply(depth.Bounds(), [&](Vec point, float room) { return std::min(room, distance(point) + creep); });
         outline_.Apply(depth.Bounds(), [&](Vec point, float outline) { return std::min(outline, distance(point)); });

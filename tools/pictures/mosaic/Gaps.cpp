@@ -107,7 +107,7 @@ private:
 
     void Lay(const Gap& gap) {
         Slot slot = RoundSlot(gap);
-        if (style_.cut != Cut::brillant && gap.radius > largest_ / 3) slot = Shaped(site_, slot, style_).value_or(slot);
+        if (style_.cut != Cut::brillant && gap.radius > largest_ / 4) slot = Shaped(site_, slot, style_).value_or(slot);
         if (!site_.Admits(slot)) return;
         site_.mosaic.Add(slot);
 

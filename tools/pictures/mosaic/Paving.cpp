@@ -8,7 +8,8 @@
 namespace Pelmar::Tools::Pictures {
 namespace {
 
-constexpr float kLargestInGap = 1.6F;
+/// How much larger than the innermost row's gems one in a gap may be, in gems of the outer row.
+constexpr float kGapAllowance = 0.55F;
 
 template <typename Item>
 Item ItemFor(const std::vector<Item>& items, int row) {
@@ -91,7 +92,8 @@ void Pave(const Site& site, const Field& outline, const Fill& fill, float grain,
 
     const float size = grain * fill.sizes.back();
     smallest = std::min(smallest, size * 0.6F);
-    FillGaps(site, {std::max(smallest, size * 0.6F), size * kLargestInGap, fill.cuts.back()});
+    const float edgeSize = grain * fill.sizes.front();
+    FillGaps(site, {std::max(smallest, edgeSize * 0.6F), size + edgeSize * kGapAllowance, fill.cuts.back()});
     FillGaps(site, {smallest, size});
     Swell(site, first);
 }
@@ -110,7 +112,7 @@ Color ColorAt(const Fill& fill, float grain, Vec point, float depth) {
         depth = Progress(fill, point) + (fill.around ? 0.35F * grain : 0);
     }
     int row = 0;
-    for (; (depth -= Thickness(StyleOfRow(fill, grain, row))) > 0;) ++row;
+    while ((depth -= Thickness(StyleOfRow(fill, grain, row))) > 0) ++row;
     return fill.cycle ? fill.colors[row % count] : ItemFor(fill.colors, row);
 }
 
