@@ -5,6 +5,16 @@
 #include "gems/views/Gem.hpp"
 
 namespace Pelmar::Vorlin {
+namespace {
+
+/// A gem covers most of its way at once and then hovers over its slot, where an even rate would bury it in glitter.
+Engine::ValueSetting TaperingRate(float rate) {
+    Engine::ValueSetting setting = rate;
+    setting.curve = Engine::Curve{{0, 2}, {0.1f, 1.5f}, {0.25f, 0.15f}, {1, 0.15f}};
+    return setting;
+}
+
+}  // namespace
 
 GemTrailParticleSystem& GemTrailParticleSystem::Build() {
     auto& effect = Engine::SceneObject::Create("GemTrailParticleSystem").AddComponent<GemTrailParticleSystem>();
@@ -21,7 +31,7 @@ GemTrailParticleSystem& GemTrailParticleSystem::Build() {
 
     auto& stars = effect.AddSystem("FlickeringStars", "sparkle");
     stars.main.space = Engine::Particles::Space::World;
-    stars.main.startLifetime = {0.45f, 0.85f};
+    stars.main.startLifetime = {0.35f, 0.65f};
     stars.main.startSpeed = {5, 40};
     stars.main.startSize = {16, 34};
     stars.main.startAngle = {-20, 20};
@@ -48,8 +58,8 @@ void GemTrailParticleSystem::SetGem(Gems::Gem& gem) {
 
 void GemTrailParticleSystem::UpdateScale(float scale) {
     const float amount = VFX::VFXManager::Instance().screenScale * scale;
-    flickeringStars_->emission.rateOverTime = amount * kStarRate;
-    flares_->emission.rateOverTime = amount * kFlareRate;
+    flickeringStars_->emission.rateOverTime = TaperingRate(amount * kStarRate);
+    flares_->emission.rateOverTime = TaperingRate(amount * kFlareRate);
 }
 
 }  // namespace Pelmar::Vorlin

@@ -14,6 +14,7 @@
 #include "painting/paint/PaintEngine.hpp"
 #include "painting/paint/PaintEngineConfig.hpp"
 #include "painting/session/GameManager.hpp"
+#include "painting/settings/VorlinGameplayConfig.hpp"
 #include "painting/shop/IShopItem.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/views/UIView.hpp"
@@ -84,6 +85,8 @@ void AnimationsManager::DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slo
 
     using Trail = Pelmar::Vorlin::GemTrailParticleSystem;
     const Handle<Trail> trail = &VFX::VFXManager::Instance().Get<Trail>();
+    // Behind the flying gems, so that the glitter never hides their colour.
+    VFX::GemParticleSystemExtensions::SetDepth(*trail, VorlinGameplayConfig::Instance().sortingLayers.front, 0);
     trail->PlayOn(gem, std::abs(target.LocalScale().x));
 
     NewPaintingSequence(gem)

@@ -27,6 +27,8 @@ namespace Pelmar::Gameplay::Vorlin {
 namespace {
 
 constexpr int kMinGemCountToDequeueBySec = 20;
+/// A fill that is skipped places thousands of gems in one frame, and a burst on each would stall the next second.
+constexpr int kMostBurstsAFrame = 60;
 
 /// How many of the `queued` fillings take off in one physics step.
 int AnimationCountToDequeue(int queued) {
@@ -163,7 +165,7 @@ void PaintEngine::AnimateReplay(Callback callback) {
     }
 
     const int count = static_cast<int>(gems.size());
-    const auto reveal = [this, gems = std::move(gems)](int index) {
+    const auto reveal = [this, gems = std::move(gems)](int index, int /*last*/) {
         Gems::Gem* gem = gems[index].Get();
         if (!gem) return;
         gem->Owner().SetActive(true);
@@ -176,25 +178,25 @@ void PaintEngine::AnimateReplay(Callback callback) {
 Tween PaintEngine::AnimateSlotFilling(std::span<BoardSlotView* const> slots, std::string gemId, Callback callback) {
     AnimationsManager::CompleteAllPaintingSequences();
     SetGemIDForVFX(gemId);
-    const auto fill = [this, slots = std::vector(slots.begin(), slots.end()), gemId = std::move(gemId)](int index) {
-        FillSlot(*slots[index], gemId);
+    const auto fill = [this, slots = std::vector(slots.begin(), slots.end()), gemId = std::move(gemId)](int index, int last) {
+        FillSlot(*slots[index], gemId, last - index < kMostBurstsAFrame);
     };
     return VisitInTurn(static_cast<int>(slots.size()), fill, std::move(callback)).SetLink(*board_);
 }
 
-void PaintEngine::FillSlot(BoardSlotView& slot, const std::string& gemId) {
+void PaintEngine::FillSlot(BoardSlotView& slot, const std::string& gemId, bool burst) {
     SetPaintEffectPosition(slot.GetTransform());
     if (board_->TryGetPair(slot)) return;
     Gems::Gem& gem = slot.InsertNewGem(gemId);
-    GemExtensions::Shake(gem, true, false);
+    GemExtensions::Shake(gem, burst, false);
     OnGemAnimationComplete(board_->CreatePair(slot, gem), true);
 }
 
-Tween PaintEngine::VisitInTurn(int count, std::function<void(int)> visit, Callback callback) {
+Tween PaintEngine::VisitInTurn(int count, std::function<void(int, int)> visit, Callback callback) {
     const PaintEngineConfig& config = PaintEngineConfig::Instance();
     const float duration = std::min(config.autoFillDurationPerGem * count, config.autoFillMaxDuration);
     const auto visitUpTo = [count, visit = std::move(visit), next = std::make_shared<int>(0)](int last) {
-        while (*next <= last && *next < count) visit((*next)++);
+        while (*next <= last && *next < count) visit((*next)++, last);
     };
     return Tweens::Value(*this, 0, count - 1, duration, visitUpTo)
         .SetId(AnimationsManager::kPaintingSequenceName)

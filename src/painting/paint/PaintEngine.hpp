@@ -77,9 +77,10 @@ private:
     template <class AddEvent>
     void Fly(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source,
              const AnimationsManager::PaintAnimationDelegate& animation);
-    void FillSlot(BoardSlotView& slot, const std::string& gemId);
-    /// Calls `visit` with each index below `count`, ever faster, while the paint effect plays.
-    Tween VisitInTurn(int count, std::function<void(int)> visit, Callback callback);
+    void FillSlot(BoardSlotView& slot, const std::string& gemId, bool burst);
+    /// Calls `visit` with each index below `count`, ever faster, while the paint effect plays. `last` is the last
+    /// index that is due in the same frame.
+    Tween VisitInTurn(int count, std::function<void(int index, int last)> visit, Callback callback);
     void InitPaintEffect();
     void AdaptPaintEffect(Vec2 screenPoint);
 

@@ -13,18 +13,19 @@ namespace Pelmar::Gameplay::Vorlin {
 ShopItemParticleSystem& ShopItemParticleSystem::Build() {
     auto& effect = Engine::SceneObject::Create("ShopItemParticleSystem").AddComponent<ShopItemParticleSystem>();
 
-    auto& flares = effect.AddBurst("TrailedFlares", "dot", 12);
+    auto& flares = effect.AddBurst("TrailedFlares", "dot", 14);
     flares.main.startLifetime = {0.4f, 0.65f};
-    flares.main.startSpeed = {110, 190};
-    flares.main.startSize = {4, 7};
-    flares.trails = {.enabled = true, .seconds = 0.12f, .copies = 6};
+    flares.main.startSpeed = {170, 270};
+    flares.main.startSize = {3, 5};
+    flares.trails = {.enabled = true, .seconds = 0.09f, .copies = 8};
     effect.trailedFlaresSystem_ = &flares;
 
     auto& sparkles = effect.AddBurst("Sparkles", "sparkle", 14);
     sparkles.main.startLifetime = {0.45f, 0.8f};
-    sparkles.main.startSpeed = {35, 130};
-    sparkles.main.startSize = {11, 22};
+    sparkles.main.startSpeed = {70, 170};
+    sparkles.main.startSize = {9, 19};
     sparkles.main.spin = {-90, 90};
+    sparkles.glow = 0.15f;
     effect.sparklesSystem_ = &sparkles;
     return effect;
 }

@@ -53,7 +53,10 @@ TEST_F(FreeModeTest, ASlotRepaintedDuringItsRemovalKeepsItsNewGem) {
     OpenFree();
     StrokeRow(0);
     Settle();
-    Drag(At(0), At(0) + Vec2{10, 0}, 0.02f);
+    TouchDown(At(0));
+    TouchMove(At(0) + Vec2{10, 0});
+    TouchUp(At(0) + Vec2{10, 0});
+    Step();
     Tap(At(0));
     ASSERT_TRUE(StepUntil([&] { return Board().TryGetPair(0).has_value(); }));
     ASSERT_EQ(GemsOnBoard(), kRowLength + 1) << "the old gem is still on its way out";
