@@ -63,13 +63,19 @@ protected:
     }
 
     BoardView& Board() { return game->Board(); }
-    Gameplay::Vorlin::Shop& Tray() { return dynamic_cast<Gameplay::Vorlin::Shop&>(*game->GetElement<Gameplay::Vorlin::IShop>()); }
+    Gameplay::Vorlin::Shop& Tray() {
+        return dynamic_cast<Gameplay::Vorlin::Shop&>(*game->GetElement<Gameplay::Vorlin::IShop>());
+    }
     /// Counted from the left.
     IShopItem& Item(int index) { return *Tray().Owner().FindAllInChildren<IShopItem>().at(index); }
-    static float GemAlphaOf(IShopItem& item) { return dynamic_cast<Engine::Component&>(item).Owner().FindInChildren<Gems::Gem>()->Alpha(); }
+    static float GemAlphaOf(IShopItem& item) {
+        return dynamic_cast<Engine::Component&>(item).Owner().FindInChildren<Gems::Gem>()->Alpha();
+    }
     Vec2 At(int slot) { return Board().GetSlotById(slot).GetTransform().Position(); }
     /// Placed or not.
-    int GemsOnBoard() { return static_cast<int>(Board().Owner().FindAllInChildren<Gems::Gem>(Engine::Search::All).size()); }
+    int GemsOnBoard() {
+        return static_cast<int>(Board().Owner().FindAllInChildren<Gems::Gem>(Engine::Search::All).size());
+    }
 
     void StrokeFrom(int firstSlot, int lastSlot) { Drag(At(firstSlot), At(lastSlot), 0.25f); }
     void StrokeRow(int row) { StrokeFrom(row * kRowLength, (row + 1) * kRowLength - 1); }

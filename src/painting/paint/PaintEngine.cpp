@@ -178,9 +178,8 @@ void PaintEngine::AnimateReplay(Callback callback) {
 Tween PaintEngine::AnimateSlotFilling(std::span<BoardSlotView* const> slots, std::string gemId, Callback callback) {
     AnimationsManager::CompleteAllPaintingSequences();
     SetGemIDForVFX(gemId);
-    const auto fill = [this, slots = std::vector(slots.begin(), slots.end()), gemId = std::move(gemId)](int index, int last) {
-        FillSlot(*slots[index], gemId, last - index < kMostBurstsAFrame);
-    };
+    const auto fill = [this, slots = std::vector(slots.begin(), slots.end()), gemId = std::move(gemId)](
+                          int index, int last) { FillSlot(*slots[index], gemId, last - index < kMostBurstsAFrame); };
     return VisitInTurn(static_cast<int>(slots.size()), fill, std::move(callback)).SetLink(*board_);
 }
 

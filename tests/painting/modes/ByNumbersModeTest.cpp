@@ -1,7 +1,6 @@
-#include "painting/modes/ByNumbersMode.hpp"
-
 #include "engine/rendering/Renderer.hpp"
 #include "painting/events/GameEvents.hpp"
+#include "painting/modes/ByNumbersMode.hpp"
 #include "support/PaintingTest.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {

@@ -1,5 +1,4 @@
 #include "painting/modes/FreeMode.hpp"
-
 #include "support/PaintingTest.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {

@@ -1,9 +1,8 @@
-#include "painting/paint/PaintEngine.hpp"
-
 #include "engine/runtime/Time.hpp"
 #include "engine/scene/Scene.hpp"
 #include "gems/effects/PaintParticleSystem.hpp"
 #include "painting/events/BoardEvents.hpp"
+#include "painting/paint/PaintEngine.hpp"
 #include "painting/paint/PaintEngineConfig.hpp"
 #include "support/PaintingTest.hpp"
 

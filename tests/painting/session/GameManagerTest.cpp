@@ -1,9 +1,10 @@
-#include "painting/session/GameManager.hpp"
-
+#include "engine/data/Random.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "painting/events/GameEvents.hpp"
 #include "painting/events/InteractAtBoardEvent.hpp"
 #include "painting/gestures/DefaultStaticGameGestures.hpp"
+#include "painting/session/GameManager.hpp"
 #include "support/PaintingTest.hpp"
 #include "ui/buttons/PelmarButton.hpp"
 
@@ -21,11 +22,12 @@ protected:
 /// Pops itself, and the gesture handler, at the first touch.
 struct OneTouchMode final : IGameMode {
     void Enable(GameManager& manager) override {
-        EventsManager::RegisterEvent<InteractAtBoardEvent>("one-touch", *this, [this, &manager](const InteractAtBoardEvent&) {
-            manager.ResetGameMode();
-            manager.ResetGestureDelegate();
-            ++touches;
-        });
+        EventsManager::RegisterEvent<InteractAtBoardEvent>("one-touch", *this,
+                                                           [this, &manager](const InteractAtBoardEvent&) {
+                                                               manager.ResetGameMode();
+                                                               manager.ResetGestureDelegate();
+                                                               ++touches;
+                                                           });
     }
     void Disable() override { EventsManager::UnregisterEvents("one-touch"); }
 
@@ -41,7 +43,8 @@ TEST_F(GameManagerTest, LeavingMidStrokeKeepsEveryGem) {
     game->PaintSlots(Board().GetFilteredEmbosses(), Item(0));
 
     int savedAtLeave = 0;
-    EventsManager::RegisterEvent<GameLeaveEvent>([&](const GameLeaveEvent&) { savedAtLeave = creation->ComputeTotalProgress(); });
+    EventsManager::RegisterEvent<GameLeaveEvent>(
+        [&](const GameLeaveEvent&) { savedAtLeave = creation->ComputeTotalProgress(); });
     game->Leave();
     EXPECT_EQ(savedAtLeave, 2 * kRowLength);
     TouchMove(At(kRowLength));
@@ -88,6 +91,41 @@ TEST_F(GameManagerTest, AModeAndAHandlerMayPopThemselvesFromTheirOwnCallbacks) {
     EXPECT_EQ(game->GameMode(), nullptr);
     Tap(At(2));
     EXPECT_TRUE(Board().GetSlotById(2).IsEmpty());
+}
+
+TEST_F(GameManagerTest, RandomTouchesLeaveTheBoardAndTheTraySound) {
+    Engine::Random::Seed(7);
+    const auto anywhere = [&] {
+        const auto items = Tray().GetItems();
+        if (Engine::Random::Value() < 0.25f)
+            return items[Engine::Random::Range(0, int(items.size()))]->GetItemPosition();
+        return At(Engine::Random::Range(0, 4 * kRowLength));
+    };
+    for (const bool byNumbers : {true, false}) {
+        creation->Restart();
+        byNumbers ? OpenByNumbers() : OpenFree();
+        for (int frame = 0; frame < 6000; ++frame) {
+            const int finger = Engine::Random::Value() < 0.05f;
+            const bool isDown = Engine::Input::Current().IsDown(finger);
+            if (isDown && (finger == 1 || Engine::Random::Value() < 0.3f)) {
+                TouchUp(anywhere(), finger);
+            } else {
+                isDown ? TouchMove(anywhere(), finger) : TouchDown(anywhere(), finger);
+            }
+            if (frame % 50 == 0) Board().ResetTransformation();
+            Step();
+        }
+        Engine::Input::Current().CancelTouches();
+        Settle();
+
+        ExpectEveryGemSeated();
+        for (IShopItem* item : Tray().GetItems()) EXPECT_EQ(GemAlphaOf(*item), 1);
+        for (const BoardViewPair& pair : Board().Pairs()) {
+            EXPECT_EQ(pair.gem->GetGemInfos().GetShapeType(), pair.slot->Type());
+        }
+        EXPECT_TRUE(!byNumbers || Board().IsCompleted());
+        Close();
+    }
 }
 
 TEST_F(GameManagerTest, KeepsOneElementOfAType) {
@@ -166,7 +204,10 @@ TEST_F(GameManagerTest, StaticGesturesNeitherZoomNorTurn) {
 
 TEST_F(GameManagerTest, ATouchOnAButtonDoesNotReachTheBoard) {
     OpenByNumbers();
-    Engine::Template<UI::PelmarButton>(UI::PelmarButton::Build).Instantiate(&viewport->GetTransform()).GetTransform().SetPosition(At(0));
+    Engine::Template<UI::PelmarButton>(UI::PelmarButton::Build)
+        .Instantiate(&viewport->GetTransform())
+        .GetTransform()
+        .SetPosition(At(0));
     Step();
     Tap(At(0));
     EXPECT_TRUE(Board().GetSlotById(0).IsEmpty());

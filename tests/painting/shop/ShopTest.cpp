@@ -1,8 +1,7 @@
-#include "painting/shop/Shop.hpp"
-
 #include <fmt/format.h>
 
 #include "painting/events/ShopEvents.hpp"
+#include "painting/shop/Shop.hpp"
 #include "support/PaintingTest.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -13,7 +12,8 @@ protected:
     ShopTest() { Open(std::make_unique<FreeMode>()); }
 
     void AddBrillants(int count, ShopItemType type = ShopItemType::GEM) {
-        for (int version = 1; version <= count; ++version) Tray().SilentAdd(fmt::format("brillant-{:03}", version), type, false);
+        for (int version = 1; version <= count; ++version)
+            Tray().SilentAdd(fmt::format("brillant-{:03}", version), type, false);
     }
     float X(int item) { return Item(item).GetItemPosition().x; }
     float HalfWidth() { return DeviceUtility::Width() / 2.f; }
