@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+struct SocialNetwork {
+    enum class NETWORK { FACEBOOK, INSTAGRAM };
+};
+
+}  // namespace Pelmar::Vorlin
