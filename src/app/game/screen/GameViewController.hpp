@@ -8,6 +8,7 @@
 
 #include "app/data/messages/IValidationAwaiter.hpp"
 #include "app/data/records/Records.hpp"
+#include "app/game/Painting.hpp"
 #include "app/game/screen/GameMode.hpp"
 #include "app/game/screen/IColorable.hpp"
 #include "app/game/screen/IMessageDisplayer.hpp"
@@ -16,6 +17,7 @@
 #include "app/game/views/HowToPlayView.hpp"
 #include "engine/data/Bytes.hpp"
 #include "engine/math/Rect.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "ui/screens/UIViewController.hpp"
 
 namespace Pelmar::Engine {
@@ -27,11 +29,14 @@ namespace Pelmar::UI {
 class AnimatedTutorialHand;
 }
 
+namespace Pelmar::Gameplay::Vorlin {
+class GameManager;
+struct InteractAtShopItemEvent;
+}  // namespace Pelmar::Gameplay::Vorlin
+
 namespace Pelmar::Vorlin {
 
-class GameManager;
 class MessagePopupView;
-struct InteractAtShopItemEvent;
 
 /// The screen on which one creation is painted or shown. It owns the game, starts the mode that it was opened for, and
 /// gives the modes what they share: the theme, messages, captures and the bars.
@@ -47,8 +52,10 @@ public:
     static constexpr std::string_view kHandlers = "vorlin-controller";
 
     /// The gem that a finished picture unlocks before any other, if it has it. It outlasts the game.
-    static const std::string& PrioritizedGemIDToUnlock();
-    static void SetPrioritizedGemIDToUnlock(std::string gemId);
+    static const std::string& PrioritizedGemIDToUnlock() { return Engine::Runtime::Get<UnlockPriority>().gemId; }
+    static void SetPrioritizedGemIDToUnlock(std::string_view gemId) {
+        Engine::Runtime::Get<UnlockPriority>().gemId = gemId;
+    }
 
     GameViewController(CreationPtr creation, GameMode gameMode);
     /// The thumbnail flies from `transitionRect`, in the world, to the board.
@@ -61,13 +68,20 @@ public:
 
     GameMode StartGameMode() const { return startGameMode_; }
     const CreationPtr& GetCreation() const { return creation_; }
-    GameManager& Manager() const { return *gameManager_; }
+    Painting::GameManager& Manager() const { return *gameManager_; }
     /// These exist from the loading of the view to its disappearance.
     VorlinShop& ShopWrapper() const { return *shopWrapper_; }
     GameCompleteView& CompleteView() const { return *completeView_; }
     MessagePopupView& MessagePopup() const { return *messagePopupView_; }
     /// The theme that the last fade asked for.
     Color CurrentColor() const { return currentColor_; }
+
+    /// The one way out. It brings the painting to a state worth saving, saves it, and answers; from then on no fade or
+    /// message starts or calls back.
+    void Leave();
+    bool HasLeft() const { return left_; }
+    /// Makes a link of a chain of animations do nothing once the player has left.
+    Callback WhilePlaying(Callback callback);
 
     UI::AnimatedTutorialHand& CreateAndAddTutorialHand();
     void ToggleHowToPlay(bool show);
@@ -76,8 +90,8 @@ public:
     void ResetVisualizeMode();
 
     void FadeTo(Color color, bool showEmboss, Callback callback = {}) override;
-    /// Ends the running fade at once, without its callback.
-    void SkipFade();
+    /// The same at once, and even while leaving.
+    void JumpTo(Color color, bool showEmboss);
     bool ShowMessage(std::string_view content, Color color, Callback callback = {}) override;
     /// Tells what the board's most used gem stands for; on an empty board it only calls back.
     void ShowSymbolismMessage(Callback completeCallback);
@@ -103,26 +117,38 @@ public:
     float HideAnimationDuration() const override { return 0.3f; }
 
 private:
+    struct UnlockPriority {
+        std::string gemId;
+    };
+
     void Init() override;
     void ViewDidLoad() override;
     void ViewDidAppear() override;
     void ViewDidDisappear() override;
 
+    void CreateOverlays();
     void CreateBackground();
     void StartMode();
     void FlyThumbnailIn(Callback callback);
     void SlideOut(Callback callback);
-    void UpdateViewportCamera();
+    Sequence StartFade(Color color, bool showEmboss);
+    /// Aims it at the board as that looks at rest.
+    Engine::Camera& UpdateViewportCamera();
 
     void OnGameStart();
     void OnGameLeave();
     void OnGameSave();
-    void OnShopItemLongPress(const InteractAtShopItemEvent& event);
+    void OnShopItemLongPress(const Painting::InteractAtShopItemEvent& event);
+
+    /// Lands every gem, and ends a magic fill or a step change that is under way.
+    void SettlePainting();
     void SaveOnInterruption();
+    /// Stops whatever would outlast the screen.
+    void EndPlay();
 
     CreationPtr creation_;
     GameMode startGameMode_;
-    std::unique_ptr<GameManager> gameManager_;
+    std::unique_ptr<Painting::GameManager> gameManager_;
     std::optional<Rect> transitionRect_;
     std::shared_ptr<Engine::Texture> transitionTexture_;
 
@@ -131,7 +157,6 @@ private:
     Handle<MessagePopupView> messagePopupView_;
     Handle<Engine::SpriteRenderer> background_;
     Handle<HowToPlayView> howToPlayView_;
-    Handle<Engine::Camera> viewportCamera_;
 
     Color currentColor_;
     /// The creation had progress when the game started.

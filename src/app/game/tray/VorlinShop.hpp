@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "app/game/Painting.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "engine/scene/Component.hpp"
@@ -16,10 +17,13 @@ class BetterButton;
 class PelmarButton;
 }  // namespace Pelmar::UI
 
+namespace Pelmar::Gameplay::Vorlin {
+class Shop;
+}
+
 namespace Pelmar::Vorlin {
 
 class ShakeableRect;
-class Shop;
 
 /// The bar at the top of the game screen: a band that holds the tray, and the game's buttons around it. Each part
 /// slides up out of the screen or down into it by itself, and the modes decide which show.
@@ -51,11 +55,11 @@ public:
     static VorlinShop& Build();
 
     /// Takes the tray's place in the scene, and the tray into the band.
-    void Attach(Shop& shop);
+    void Attach(Painting::Shop& shop);
     /// Once, after `Attach`. Only the back button shows at first.
     void SetLayout();
 
-    Shop& GetShop() const { return *shop_; }
+    Painting::Shop& GetShop() const { return *shop_; }
     UI::BetterButton& BackButton() const { return *backButton_; }
     UI::PelmarButton& NextButton() const { return *nextButton_; }
     UI::PelmarButton& MagicGemButton() const { return *magicGemButton_; }
@@ -88,16 +92,18 @@ private:
     void UncheckedToggleComponent(Engine::Transform& part, bool show, bool animate, ToggleCallback callback);
     void SaveState(const Engine::Transform& part, bool show) { state_[&part] = show; }
     void SetUpButtons();
-    void PlaceParts();
-    static Vec2 FullWidth(float height);
-    static Vec2 FullHeight(float width);
+    void PlaceBand(float top);
+    void PlaceButtons(float top);
 
     std::map<const Engine::Transform*, bool> state_;
-    Handle<Shop> shop_;
+    Handle<Painting::Shop> shop_;
     Engine::Transform* container_ = nullptr;
     Engine::SpriteRenderer* background_ = nullptr;
+    /// The lining on which the gems lie, between the two shadows.
+    Engine::SpriteRenderer* lining_ = nullptr;
     Engine::SpriteRenderer* topShadow_ = nullptr;
     Engine::SpriteRenderer* botShadow_ = nullptr;
+    Engine::SpriteRenderer* dropShadow_ = nullptr;
     /// Of the buttons that slide with the band.
     Engine::LayoutRect* canvas_ = nullptr;
     UI::PelmarButton* nextButton_ = nullptr;

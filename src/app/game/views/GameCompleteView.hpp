@@ -56,6 +56,8 @@ public:
     void Show(bool animate, Callback callback = {}) { Slide(true, animate, std::move(callback)); }
     void Hide(bool animate, Callback callback = {}) { Slide(false, animate, std::move(callback)); }
     void Toggle(bool animate, Callback callback = {});
+    /// Ends a running slide now, so that the next call is heard.
+    void FinishSlide() { slide_.Complete(); }
     bool IsVisible() const { return isVisible_; }
 
     /// Recolours the icons that follow the theme.
@@ -87,6 +89,7 @@ private:
     Engine::Image* switchColorIcon_ = nullptr;
     Engine::Image* shareIcon_ = nullptr;
     std::array<Track, 5> tracks_;
+    Tween slide_;
     bool isVisibilityChanging_ = false;
     bool isVisible_ = false;
     Handle<IBasicButtonsDelegate> basicButtonsDelegate_;

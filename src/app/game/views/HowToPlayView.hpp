@@ -2,8 +2,8 @@
 
 #include "ui/views/UIView.hpp"
 
-namespace Pelmar::Engine {
-class Image;
+namespace Pelmar::UI {
+class BetterButton;
 }
 
 namespace Pelmar::Vorlin {
@@ -24,15 +24,15 @@ public:
     void Init() override;
     void SetLayout() override;
 
-    void Show() { GetSceneObject().SetActive(true); }
-    void Hide() { GetSceneObject().SetActive(false); }
+    void Show() { Owner().SetActive(true); }
+    void Hide() { Owner().SetActive(false); }
     void SetBasicButtonsDelegate(Handle<IBasicButtonsDelegate> delegate) { basicButtonsDelegate_ = delegate; }
-    Engine::Image& HowToPlayButton() const { return *howToPlayButton_; }
+    UI::BetterButton& HowToPlayButton() const { return *howToPlayButton_; }
 
 private:
     void OnPointerDown();
 
-    Engine::Image* howToPlayButton_ = nullptr;
+    UI::BetterButton* howToPlayButton_ = nullptr;
     Handle<IBasicButtonsDelegate> basicButtonsDelegate_;
 };
 
