@@ -99,7 +99,10 @@ private:
     }
 
     void Check(int status, std::string_view subject) const {
-        if (status != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", sqlite3_errmsg(Get()), subject));
+        if (status == SQLITE_OK) return;
+        const std::string reason = fmt::format("{}: {}", sqlite3_errmsg(Get()), subject);
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseError(reason);
+        throw DatabaseError(reason);
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_{nullptr, &sqlite3_close_v2};

@@ -20,6 +20,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no SQLite database, or a corrupt one.
+class DamagedDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 using SqlParameters = std::vector<SqlValue>;
 using SqlRow = std::vector<SqlValue>;
 

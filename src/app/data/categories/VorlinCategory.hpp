@@ -48,6 +48,8 @@ public:
 
     /// The showings that have begun, the current one included.
     int AlreadyDisplayedCount() const;
+    /// True for a banner until its second showing begins.
+    bool OffersOneModelPerDrawing() const { return banner && AlreadyDisplayedCount() < 2; }
     /// The day of the current showing, from 0.
     int NumberOfPastDays() const;
     BannerStatusInfo GetBannerStatusInfo() const;

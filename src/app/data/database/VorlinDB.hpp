@@ -29,8 +29,8 @@ public:
     static constexpr std::string_view kContentFileName = "FullDB";
     static constexpr std::string_view kSaveFileName = "SaveDB";
 
-    /// Opens both databases, having installed the content if it is new or damaged, and brings the save's schema up to
-    /// date. Throws, with a line for the player, when either cannot be had.
+    /// Opens both databases and brings the save's schema up to date. Content that is new or damaged is installed first;
+    /// a damaged save is kept under another name. Throws, with a line for the player, when either cannot be had.
     static Routine Setup();
     /// The last minute of today, in the form of the release dates.
     static std::string LimitDateForTodayDrawing();
@@ -91,9 +91,8 @@ public:
     static int CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings);
     /// Gives the number of rows inserted.
     static int InsertCreation(Creation& creation);
-    /// These two give the number of rows changed.
-    static int SaveCreationProgress(const Creation& creation);
-    static int RestartCreationByNumbers(const Creation& creation);
+    static void SaveCreationProgress(const Creation& creation);
+    static void RestartCreationByNumbers(const Creation& creation);
     static void RemoveCreation(std::string_view freeDrawingID);
 
     // Unlocked assets.

@@ -91,7 +91,13 @@ private:
     std::shared_ptr<DrawingModel> FetchDrawingModel() override;
     std::shared_ptr<AColorModel> FetchColorModel() override;
 
+    static CreationPtr Inserted(CreationPtr creation);
+    /// Inserts the row if it is still missing, and otherwise runs `update` on it.
+    void Store(void (*update)(const Creation&));
+    std::map<int, std::string> GemsOfProgressText();
+
     mutable DrawingPtr drawing_;
+    bool awaitsInsertion_ = false;
 };
 
 }  // namespace Pelmar::Vorlin

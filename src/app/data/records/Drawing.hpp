@@ -29,6 +29,8 @@ public:
 
     /// None when the content lacks the picture.
     [[nodiscard]] static DrawingPtr Get(std::string_view drawingID);
+    /// For work that cannot go on without the picture `drawingID`: throws, naming it, when `found` is none.
+    static const Drawing& Require(const DrawingPtr& found, std::string_view drawingID);
     /// Makes exactly these pictures count as new.
     static void UpdateNewDrawings(std::span<const DrawingPtr> drawings);
     static bool IsNew(std::string_view drawingID);

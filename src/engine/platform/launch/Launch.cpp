@@ -20,6 +20,7 @@
 #include "engine/platform/window/EventPump.hpp"
 #include "engine/platform/window/Window.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
+#include "engine/runtime/FatalError.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
@@ -115,6 +116,7 @@ void Play(const LaunchOptions& options, const std::function<void()>& start) {
     start();
     RunFrames(runtime, window);
     runtime.Quit();
+    if (const auto& reason = FatalError::Reason()) throw std::runtime_error(*reason);
 }
 
 }  // namespace

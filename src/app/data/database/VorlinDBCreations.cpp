@@ -1,0 +1,95 @@
+// The save's table of creations.
+
+#include <algorithm>
+
+#include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/VorlinDB.hpp"
+#include "app/data/migration/MigrationfromiOSPayload.hpp"
+#include "app/data/records/Creation.hpp"
+#include "app/data/records/Drawing.hpp"
+
+namespace Pelmar::Vorlin {
+namespace {
+
+/// Each row is a creation's id and its progress date.
+std::optional<std::string> IdOfLatestProgress(const std::vector<Engine::SqlRow>& rows) {
+    const auto latest = std::ranges::max_element(
+        rows, {}, [](const Engine::SqlRow& row) { return DBExtensions::ParseSaveDate(row[1].As<std::string>()); });
+    if (latest == rows.end()) return std::nullopt;
+    return latest->front().As<std::string>();
+}
+
+}  // namespace
+
+CreationPtr VorlinDB::CreationsWithID(std::string_view id) {
+    return DBExtensions::QueryOneShared<Creation>(Saves(), "SELECT * FROM Creation WHERE id = ?", {id});
+}
+
+std::vector<CreationIds> VorlinDB::CreationsIdsWithType(CreationStatus type) {
+    std::vector<CreationIds> found;
+    for (const Engine::SqlRow& row : Saves().QueryRows("SELECT id, vorlin FROM Creation WHERE type = ?", {type})) {
+        found.push_back({row[0].As<std::string>(), row[1].As<std::string>()});
+    }
+    return found;
+}
+
+std::optional<std::string> VorlinDB::LastCreationIDForVorlinID(std::string_view drawingID) {
+    return IdOfLatestProgress(Saves().QueryRows("SELECT id, progress_date FROM Creation WHERE vorlin = ? AND type != ?",
+                                                {drawingID, CreationStatus::STATIC}));
+}
+
+CreationPtr VorlinDB::GetDrawingFreeCreation(std::string_view vorlinId) {
+    const auto id = IdOfLatestProgress(Saves().QueryRows(
+        "SELECT id, progress_date FROM Creation WHERE vorlin = ? AND type = ?", {vorlinId, CreationStatus::STATIC}));
+    return id ? CreationsWithID(*id) : nullptr;
+}
+
+int VorlinDB::CompletedByNumbersCount(std::string_view category) {
+    const Engine::SqlParameters parameters{CreationStatus::COMPLETED, category};
+    return Saves().QueryValue("SELECT COUNT(*) FROM Creation WHERE type = ? AND category = ?", parameters).As<int>();
+}
+
+int VorlinDB::CountCompletedByNumbersFor(std::string_view drawingID) {
+    const Engine::SqlParameters parameters{CreationStatus::COMPLETED, drawingID};
+    return Saves().QueryValue("SELECT COUNT(*) FROM Creation WHERE type = ? AND vorlin = ?", parameters).As<int>();
+}
+
+int VorlinDB::CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings) {
+    Engine::SqlParameters parameters{CreationStatus::COMPLETED};
+    for (const DrawingPtr& drawing : drawings) parameters.emplace_back(drawing->id);
+    const std::string sql =
+        "SELECT COUNT(*) FROM Creation WHERE type = ? AND vorlin IN " + DBExtensions::ParameterList(drawings.size());
+    return Saves().QueryValue(sql, parameters).As<int>();
+}
+
+int VorlinDB::InsertCreation(Creation& creation) {
+    return Saves().Insert(creation);
+}
+
+void VorlinDB::SaveCreationProgress(const Creation& creation) {
+    Saves().Execute("UPDATE Creation SET progress_date = ?, progress = ?, type = ? WHERE id = ?",
+                    {DBExtensions::SaveDateNow(), creation.progress, creation.type, creation.id});
+}
+
+void VorlinDB::RestartCreationByNumbers(const Creation& creation) {
+    Saves().Execute("UPDATE Creation SET type = ?, progress_date = ?, progress = ? WHERE id = ?",
+                    {CreationStatus::PROGRESS, DBExtensions::SaveDateNow(), "", creation.id});
+}
+
+void VorlinDB::RemoveCreation(std::string_view freeDrawingID) {
+    Saves().Execute("DELETE FROM Creation WHERE id = ?", {freeDrawingID});
+}
+
+void VorlinDB::AddCreationForMigration(std::span<const CreationMigrationPayload> creations) {
+    Saves().RunInTransaction([&] {
+        for (const CreationMigrationPayload& creation : creations) {
+            Saves().Execute(
+                "INSERT INTO Creation (id, vorlin, type, category, creation_date, progress_date, progress) "
+                "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 WHERE NOT EXISTS (SELECT 1 FROM Creation WHERE id = ?1)",
+                {creation.id, creation.drawingId, creation.assetType, creation.category, creation.creation_date,
+                 creation.progress_date, creation.progress});
+        }
+    });
+}
+
+}  // namespace Pelmar::Vorlin

@@ -1,0 +1,229 @@
+#include "app/data/records/Creation.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "app/data/config/Facade.hpp"
+#include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/VorlinDB.hpp"
+#include "app/data/records/ByNumbers.hpp"
+#include "app/data/records/Drawing.hpp"
+#include "engine/data/Guid.hpp"
+#include "engine/data/Strings.hpp"
+#include "engine/network/Uri.hpp"
+#include "engine/runtime/Log.hpp"
+#include "engine/storage/Paths.hpp"
+#include "gems/catalogue/GemDB.hpp"
+#include "painting/model/DrawingModel.hpp"
+
+namespace Pelmar::Vorlin {
+namespace {
+
+/// In a gem id, stands for the name of the slot's shape.
+constexpr std::string_view kShapePlaceholder = "<SHAPE>";
+
+/// An id may come from a migrated save, so one that would name another folder is escaped.
+std::string PreviewPathOf(std::string_view creationID) {
+    const std::string name = std::string(creationID) + ".jpg";
+    return Engine::Paths::Join(Creation::PreviewFolder(),
+                               Engine::Paths::IsPlainFileName(name) ? name : Engine::Uri::Escape(name));
+}
+
+/// None unless the entry names a slot of the model and a gem of the catalogue.
+std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry, const DrawingModel& model) {
+    std::vector<std::string> parts = Engine::Strings::Split(entry, ",");
+    if (parts.size() < 2) return std::nullopt;
+
+    int slot = -1;
+    const char* const end = parts[0].data() + parts[0].size();
+    if (std::from_chars(parts[0].data(), end, slot).ptr != end) return std::nullopt;
+    if (slot < 0 || slot >= std::ssize(model.slots)) return std::nullopt;
+
+    std::string& gem = parts[1];
+    if (gem.starts_with(kShapePlaceholder)) {
+        gem = Engine::Strings::ReplaceAll(gem, kShapePlaceholder, Gems::GemInfos::ShapeName(model.slots[slot].e));
+    }
+    if (!Gems::GemDB::FindGemInfos(gem)) return std::nullopt;
+    return std::pair(slot, std::move(gem));
+}
+
+}  // namespace
+
+CreationPtr Creation::Get(std::string_view creationID) {
+    return VorlinDB::CreationsWithID(creationID);
+}
+
+CreationPtr Creation::CreateNewByNumber(const ByNumbers& byNumber) {
+    const Drawing& drawing = Drawing::Require(byNumber.GetDrawing(), byNumber.drawingID);
+    return Inserted(std::make_shared<Creation>(byNumber.id, drawing.id, CreationStatus::PROGRESS, drawing.category));
+}
+
+CreationPtr Creation::CreateNewFreeCreation(const std::string& drawingID,
+                                            const std::optional<std::string>& creationID) {
+    const std::string categoryID = Drawing::Require(Drawing::Get(drawingID), drawingID).category;
+    return Inserted(std::make_shared<Creation>(creationID ? *creationID : Engine::NewGuid(), drawingID, categoryID));
+}
+
+CreationPtr Creation::GetOrCreate(const ByNumbers& byNumber) {
+    const CreationPtr existing = Get(byNumber.id);
+    return existing ? existing : CreateNewByNumber(byNumber);
+}
+
+CreationPtr Creation::Inserted(CreationPtr creation) {
+    creation->awaitsInsertion_ = true;
+    creation->Store(nullptr);
+    return creation;
+}
+
+std::vector<CreationIds> Creation::CreationsIdsWithType(CreationStatus status) {
+    return VorlinDB::CreationsIdsWithType(status);
+}
+
+std::string Creation::URI(std::string_view creationID, std::string_view drawingID) {
+    const std::string path = PreviewPathOf(creationID);
+    return Engine::Files::Exists(path) ? Engine::Uri::FromPath(path) : Drawing::ImageUriForID(drawingID);
+}
+
+std::string Creation::PreviewFolder() {
+    return Engine::Paths::Join(Engine::Paths::Persistent(), "__creations__");
+}
+
+void Creation::Setup() {
+    Engine::Files::CreateFolder(PreviewFolder()).OrLog();
+}
+
+Creation::Creation() : creation_date(DBExtensions::SaveDateNow()), progress_date(creation_date) {}
+
+Creation::Creation(std::string creationID, std::string drawingID, CreationStatus status, std::string categoryID)
+    : Creation() {
+    id = std::move(creationID);
+    vorlin = std::move(drawingID);
+    type = status;
+    category = std::move(categoryID);
+}
+
+Creation::Creation(std::string creationID, std::string drawingID, std::string categoryID)
+    : Creation(std::move(creationID), std::move(drawingID), CreationStatus::STATIC, std::move(categoryID)) {}
+
+Creation::Creation(std::string drawingID, std::string categoryID)
+    : Creation(Engine::NewGuid(), std::move(drawingID), std::move(categoryID)) {}
+
+Creation::Creation(const ByNumbersPtr& colorModel)
+    : ACreation(colorModel),
+      id(colorModel->id),
+      vorlin(colorModel->drawingID),
+      type(CreationStatus::PROGRESS),
+      category(colorModel->GetDrawing()->category),
+      creation_date(DBExtensions::SaveDateNow()),
+      progress_date(creation_date) {}
+
+bool Creation::HasContent() {
+    return GetDrawing() && (type == CreationStatus::STATIC || GetColorModel());
+}
+
+const DrawingPtr& Creation::GetDrawing() const {
+    if (!drawing_) drawing_ = Drawing::Get(vorlin);
+    return drawing_;
+}
+
+std::string Creation::SavePath() const {
+    return PreviewPathOf(id);
+}
+
+bool Creation::SaveImage(Engine::ByteView jpeg) const {
+    return Engine::Files::Write(SavePath(), jpeg).OrLog();
+}
+
+void Creation::Delete() {
+    Engine::Files::Delete(SavePath()).OrLog();
+    awaitsInsertion_ = false;
+    Store([](const Creation& creation) { VorlinDB::RemoveCreation(creation.id); });
+}
+
+float Creation::GetSlotScaleFactor() {
+    const auto& config = Facade::MainConfig();
+    return type == CreationStatus::STATIC ? config.FreeCreationSlotScaleFactor : config.ByNumbersSlotScaleFactor;
+}
+
+void Creation::Restart() {
+    Engine::Files::Delete(SavePath()).OrLog();
+    progress.clear();
+    type = CreationStatus::PROGRESS;
+    progress_date = DBExtensions::SaveDateNow();
+    Store(VorlinDB::RestartCreationByNumbers);
+}
+
+void Creation::Save(const std::vector<std::string>& entries, int count) {
+    if (type == CreationStatus::PROGRESS && count == std::ssize(GetDrawingModel()->slots)) {
+        type = CreationStatus::COMPLETED;
+    }
+    ACreation::Save(entries, count);
+    progress_date = DBExtensions::SaveDateNow();
+    Store(VorlinDB::SaveCreationProgress);
+}
+
+void Creation::Store(void (*update)(const Creation&)) {
+    try {
+        if (!awaitsInsertion_) return update(*this);
+        VorlinDB::InsertCreation(*this);
+        awaitsInsertion_ = false;
+    } catch (const Engine::DatabaseError& failure) {
+        Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
+    }
+}
+
+int Creation::ComputeTotalProgress() {
+    return HasProgress() ? 1 + static_cast<int>(std::ranges::count(progress, ':')) : 0;
+}
+
+std::map<int, std::string> Creation::GemsProgress() {
+    if (!IsCompleted() || !GetColorModel()) return GemsOfProgressText();
+    std::map<int, std::string> gems;
+    for (const auto& step : GetColorModel()->GetSteps().steps) {
+        for (const int slot : step.placements) gems[slot] = step.key;
+    }
+    return gems;
+}
+
+std::map<int, std::string> Creation::GemsOfProgressText() {
+    std::map<int, std::string> gems;
+    int malformed = 0;
+    for (const std::string& entry : Engine::Strings::Split(progress, ":")) {
+        if (entry.empty()) continue;
+        if (auto placed = ReadProgressEntry(entry, *GetDrawingModel())) {
+            gems[placed->first] = std::move(placed->second);
+        } else {
+            ++malformed;
+        }
+    }
+    if (malformed > 0) Log::Warning("Creation '{}': skipped {} malformed entries of its progress", id, malformed);
+    return gems;
+}
+
+int Creation::GemProgress(std::string_view key) {
+    if (key.empty()) return 0;
+    int count = 0;
+    for (auto at = progress.find(key); at != std::string::npos; at = progress.find(key, at + key.size())) ++count;
+    return count;
+}
+
+void Creation::MapColumns(Engine::ColumnMap& columns) {
+    columns.Map("id", id);
+    columns.Map("vorlin", vorlin);
+    columns.Map("type", type);
+    columns.Map("category", category);
+    columns.Map("creation_date", creation_date);
+    columns.Map("progress_date", progress_date);
+    columns.Map("progress", progress);
+}
+
+std::shared_ptr<DrawingModel> Creation::FetchDrawingModel() {
+    return Drawing::Require(GetDrawing(), vorlin).Model();
+}
+
+std::shared_ptr<AColorModel> Creation::FetchColorModel() {
+    return VorlinDB::GetByNumbers(id);
+}
+
+}  // namespace Pelmar::Vorlin
