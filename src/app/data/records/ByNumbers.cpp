@@ -27,7 +27,7 @@ void ByNumbers::MapColumns(Engine::ColumnMap& columns) {
     columns.Map("gemKeys", gemKeys);
 }
 
-std::shared_ptr<DrawingModel> ByNumbers::FetchDrawingModel() {
+Gameplay::Vorlin::DrawingModelPtr ByNumbers::FetchDrawingModel() const {
     return Drawing::Require(GetDrawing(), drawingID).Model();
 }
 

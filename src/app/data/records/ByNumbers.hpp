@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "app/data/records/Records.hpp"
@@ -13,7 +12,7 @@ class ColumnMap;
 namespace Pelmar::Vorlin {
 
 /// One of the colour models by which a picture is painted by numbers.
-class ByNumbers final : public AColorModel {
+class ByNumbers final : public Gameplay::Vorlin::AColorModel {
 public:
     /// Fetched once; none when the content lacks the picture.
     const DrawingPtr& GetDrawing() const;
@@ -30,7 +29,7 @@ public:
     bool isDefault = false;
 
 private:
-    std::shared_ptr<DrawingModel> FetchDrawingModel() override;
+    Gameplay::Vorlin::DrawingModelPtr FetchDrawingModel() const override;
 
     mutable DrawingPtr drawing_;
 };

@@ -31,7 +31,7 @@ std::string PreviewPathOf(std::string_view creationID) {
 }
 
 /// None unless the entry names a slot of the model and a gem of the catalogue.
-std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry, const DrawingModel& model) {
+std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry, const Gameplay::Vorlin::DrawingModel& model) {
     std::vector<std::string> parts = Engine::Strings::Split(entry, ",");
     if (parts.size() < 2) return std::nullopt;
 
@@ -42,7 +42,8 @@ std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view en
 
     std::string& gem = parts[1];
     if (gem.starts_with(kShapePlaceholder)) {
-        gem = Engine::Strings::ReplaceAll(gem, kShapePlaceholder, Gems::GemInfos::ShapeName(model.slots[slot].e));
+        const auto shape = static_cast<Gems::GemInfos::shape_type>(model.slots[slot].e);
+        gem = Engine::Strings::ReplaceAll(gem, kShapePlaceholder, Gems::GemInfos::ShapeName(shape));
     }
     if (!Gems::GemDB::FindGemInfos(gem)) return std::nullopt;
     return std::pair(slot, std::move(gem));
@@ -118,7 +119,7 @@ Creation::Creation(const ByNumbersPtr& colorModel)
       creation_date(DBExtensions::SaveDateNow()),
       progress_date(creation_date) {}
 
-bool Creation::HasContent() {
+bool Creation::HasContent() const {
     return GetDrawing() && (type == CreationStatus::STATIC || GetColorModel());
 }
 
@@ -141,7 +142,7 @@ void Creation::Delete() {
     Store([](const Creation& creation) { VorlinDB::RemoveCreation(creation.id); });
 }
 
-float Creation::GetSlotScaleFactor() {
+float Creation::GetSlotScaleFactor() const {
     const auto& config = Facade::MainConfig();
     return type == CreationStatus::STATIC ? config.FreeCreationSlotScaleFactor : config.ByNumbersSlotScaleFactor;
 }
@@ -154,7 +155,7 @@ void Creation::Restart() {
     Store(VorlinDB::RestartCreationByNumbers);
 }
 
-void Creation::Save(const std::vector<std::string>& entries, int count) {
+void Creation::Save(std::span<const std::string> entries, int count) {
     if (type == CreationStatus::PROGRESS && count == std::ssize(GetDrawingModel()->slots)) {
         type = CreationStatus::COMPLETED;
     }
@@ -173,26 +174,26 @@ void Creation::Store(void (*update)(const Creation&)) {
     }
 }
 
-int Creation::ComputeTotalProgress() {
+int Creation::ComputeTotalProgress() const {
     return HasProgress() ? 1 + static_cast<int>(std::ranges::count(progress, ':')) : 0;
 }
 
-std::map<int, std::string> Creation::GemsProgress() {
+Gameplay::Vorlin::GemPlacements Creation::GemsProgress() const {
     if (!IsCompleted() || !GetColorModel()) return GemsOfProgressText();
-    std::map<int, std::string> gems;
+    Gameplay::Vorlin::GemPlacements gems;
     for (const auto& step : GetColorModel()->GetSteps().steps) {
-        for (const int slot : step.placements) gems[slot] = step.key;
+        for (const int slot : step.placements) gems.Set(slot, step.key);
     }
     return gems;
 }
 
-std::map<int, std::string> Creation::GemsOfProgressText() {
-    std::map<int, std::string> gems;
+Gameplay::Vorlin::GemPlacements Creation::GemsOfProgressText() const {
+    Gameplay::Vorlin::GemPlacements gems;
     int malformed = 0;
     for (const std::string& entry : Engine::Strings::Split(progress, ":")) {
         if (entry.empty()) continue;
         if (auto placed = ReadProgressEntry(entry, *GetDrawingModel())) {
-            gems[placed->first] = std::move(placed->second);
+            gems.Set(placed->first, std::move(placed->second));
         } else {
             ++malformed;
         }
@@ -201,7 +202,7 @@ std::map<int, std::string> Creation::GemsOfProgressText() {
     return gems;
 }
 
-int Creation::GemProgress(std::string_view key) {
+int Creation::GemProgress(std::string_view key) const {
     if (key.empty()) return 0;
     int count = 0;
     for (auto at = progress.find(key); at != std::string::npos; at = progress.find(key, at + key.size())) ++count;
@@ -218,11 +219,11 @@ void Creation::MapColumns(Engine::ColumnMap& columns) {
     columns.Map("progress", progress);
 }
 
-std::shared_ptr<DrawingModel> Creation::FetchDrawingModel() {
+Gameplay::Vorlin::DrawingModelPtr Creation::FetchDrawingModel() const {
     return Drawing::Require(GetDrawing(), vorlin).Model();
 }
 
-std::shared_ptr<AColorModel> Creation::FetchColorModel() {
+Gameplay::Vorlin::ColorModelPtr Creation::FetchColorModel() const {
     return VorlinDB::GetByNumbers(id);
 }
 

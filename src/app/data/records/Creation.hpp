@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,7 @@ namespace Pelmar::Vorlin {
 ///
 /// A change that the database refuses, as on a full disk, is logged as an error and leaves the row as it was. The
 /// record keeps the change, so play goes on and the next save tries again.
-class Creation final : public ACreation {
+class Creation final : public Gameplay::Vorlin::ACreation {
 public:
     static constexpr std::string_view kTable = "Creation";
 
@@ -53,7 +52,7 @@ public:
     bool IsCompleted() const { return type == CreationStatus::COMPLETED; }
     /// Whether the content still holds the picture and, unless the creation is free, its colour model. Without them a
     /// creation cannot be opened: asking for its drawing model throws.
-    bool HasContent();
+    bool HasContent() const;
     /// Fetched once; none when the content lacks the picture.
     const DrawingPtr& GetDrawing() const;
     /// The preview's file, which lies in the preview folder whatever the id.
@@ -65,15 +64,15 @@ public:
     /// Removes the preview and the row.
     void Delete();
 
-    float GetSlotScaleFactor() override;
+    float GetSlotScaleFactor() const override;
     /// Also deletes the preview.
     void Restart() override;
     /// A creation in progress is complete when `count` is its number of slots.
-    void Save(const std::vector<std::string>& entries, int count) override;
-    int ComputeTotalProgress() override;
-    /// A malformed entry is passed over with a warning.
-    std::map<int, std::string> GemsProgress() override;
-    int GemProgress(std::string_view key) override;
+    void Save(std::span<const std::string> entries, int count) override;
+    int ComputeTotalProgress() const override;
+    /// A completed creation gives its colour model's gems. A malformed entry is passed over with a warning.
+    Gameplay::Vorlin::GemPlacements GemsProgress() const override;
+    int GemProgress(std::string_view key) const override;
 
     void MapColumns(Engine::ColumnMap& columns);
 
@@ -88,13 +87,13 @@ public:
     std::string progress_date;
 
 private:
-    std::shared_ptr<DrawingModel> FetchDrawingModel() override;
-    std::shared_ptr<AColorModel> FetchColorModel() override;
+    Gameplay::Vorlin::DrawingModelPtr FetchDrawingModel() const override;
+    Gameplay::Vorlin::ColorModelPtr FetchColorModel() const override;
 
     static CreationPtr Inserted(CreationPtr creation);
     /// Inserts the row if it is still missing, and otherwise runs `update` on it.
     void Store(void (*update)(const Creation&));
-    std::map<int, std::string> GemsOfProgressText();
+    Gameplay::Vorlin::GemPlacements GemsOfProgressText() const;
 
     mutable DrawingPtr drawing_;
     bool awaitsInsertion_ = false;

@@ -47,8 +47,8 @@ std::string Drawing::ImageUriForID(std::string_view drawingID) {
                                        Engine::Uri::Escape(drawingID));
 }
 
-const std::shared_ptr<DrawingModel>& Drawing::Model() const {
-    if (!model_) model_ = DrawingModel::FromJson(VorlinDB::GetDrawingModel(id));
+const std::shared_ptr<Gameplay::Vorlin::DrawingModel>& Drawing::Model() const {
+    if (!model_) model_ = Gameplay::Vorlin::DrawingModel::FromJson(VorlinDB::GetDrawingModel(id));
     return model_;
 }
 

@@ -12,9 +12,11 @@ namespace Pelmar::Engine {
 class ColumnMap;
 }
 
-namespace Pelmar::Vorlin {
-
+namespace Pelmar::Gameplay::Vorlin {
 class DrawingModel;
+}
+
+namespace Pelmar::Vorlin {
 
 /// A picture of the content database.
 class Drawing {
@@ -39,7 +41,7 @@ public:
 
     bool IsNew() const { return IsNew(id); }
     /// Read on first use. Throws when the model is missing or damaged.
-    const std::shared_ptr<DrawingModel>& Model() const;
+    const std::shared_ptr<Gameplay::Vorlin::DrawingModel>& Model() const;
     /// Throws when `releaseDate` is no date.
     Engine::DateTime GetReleaseDate() const;
     /// The preview of the by-numbers creation that was painted last, or else the picture's own.
@@ -61,7 +63,7 @@ public:
     int bannerOrder = 0;
 
 private:
-    mutable std::shared_ptr<DrawingModel> model_;
+    mutable std::shared_ptr<Gameplay::Vorlin::DrawingModel> model_;
 };
 
 namespace DrawingExtensions {

@@ -1,0 +1,171 @@
+#include "app/data/startup/LoadingViewController.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/data/analytics/AnalyticsManager.hpp"
+#include "app/data/config/ConfigIndex.hpp"
+#include "app/data/config/Facade.hpp"
+#include "app/data/database/VorlinDB.hpp"
+#include "app/data/gemdex/GemdexLevelManager.hpp"
+#include "app/data/images/DiskCache.hpp"
+#include "app/data/images/ImageProvider.hpp"
+#include "app/data/migration/MigrationfromiOS.hpp"
+#include "app/data/preferences/PlayerProps.hpp"
+#include "app/data/records/Creation.hpp"
+#include "app/data/records/Drawing.hpp"
+#include "app/data/startup/LoadingView.hpp"
+#include "app/data/startup/Main.hpp"
+#include "core/audio/AudioManager.hpp"
+#include "core/audio/BundleExtensionsForAudio.hpp"
+#include "core/bundles/BundleManager.hpp"
+#include "core/device/ScreenOrientationObserver.hpp"
+#include "engine/interface/canvas/Canvas.hpp"
+#include "engine/rendering/Screen.hpp"
+#include "engine/runtime/FatalError.hpp"
+#include "engine/storage/Paths.hpp"
+#include "engine/storage/Resources.hpp"
+#include "engine/tasks/Workers.hpp"
+#include "engine/tweens/Tweens.hpp"
+#include "gems/catalogue/GemBundles.hpp"
+#include "ui/tabbar/TabBarView.hpp"
+#include "ui/views/UIFactory.hpp"
+
+namespace Pelmar::Vorlin {
+namespace {
+
+constexpr std::string_view kTutorialDrawing = "tutonoheart_001";
+constexpr int kTweenCapacity = 300;
+constexpr int kSequenceCapacity = 100;
+
+void CreateSaveFolders() {
+    const auto& config = Facade::MainConfig();
+    const std::string saves = Engine::Paths::Join(Engine::Paths::Persistent(), config.app_save_folder);
+    Engine::Files::CreateFolder(Engine::Paths::Join(saves, config.local_vorlin_preview_save_folder)).OrLog();
+}
+
+/// For the rest of the run, the configuration and the screens follow the device's turns.
+void FollowOrientation() {
+    ConfigIndex::Init(DeviceUtility::DeviceType(), DeviceUtility::Orientation());
+    Engine::Canvas::ForceUpdateCanvases();
+
+    auto& observer = Utility::ScreenOrientationObserver::Instance();
+    observer.OnOrientationDidChanged.Subscribe([](DeviceUtility::DeviceOrientation orientation) {
+        ConfigIndex::ChangeOrientation(DeviceUtility::DeviceType(), orientation);
+        UI::UIViewController::OrientationDidChange();
+    });
+    observer.ForceOrientationChange();
+}
+
+void StartServices() {
+    Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::High);
+    Creation::Setup();
+    DiskCache::Instance();
+    Tweens::Reserve(kTweenCapacity + kSequenceCapacity);
+    Engine::Screen::SetTargetFrameRate(Engine::Screen::RefreshRate());
+    Main::AllowRotationIf(DeviceUtility::IsTablet(), !DeviceUtility::IsTablet());
+    CreateSaveFolders();
+    FollowOrientation();
+    AnalyticsManager::Instance();
+    ImageProvider::Instance();
+}
+
+Routine LoadStartBundles() {
+    auto gems = Gems::BundleManagerForGemsExtensions::LoadAllGemsBundleEnumerator();
+    co_await gems;
+    auto sounds = Audio::BundleExtensionsForAudio::LoadAsyncBundle();
+    co_await sounds;
+
+    for (const char* bundle : {"gems", "embosses", "audio"}) {
+        if (Bundles::BundleManager::Instance().IsLoaded(bundle)) continue;
+        throw std::runtime_error(fmt::format("the game's data is damaged: the bundle '{}' cannot be read", bundle));
+    }
+}
+
+void RestorePlayerState() {
+    try {
+        MigratefromiOSIfNeeded();
+    } catch (const std::exception& failure) {
+        Log::Error("An error occured while migrating from iOS: {}", failure.what());
+    }
+    Audio::AudioManager::SetMusicVolume(PlayerProps::Music() ? 1 : 0);
+    Audio::AudioManager::SetSFXVolume(PlayerProps::Sounds() ? 1 : 0);
+}
+
+void LoadGemdex() {
+    GemdexLevelManager gemdex(
+        Engine::Resources::LoadJson(Facade::MainConfig().gemdex_config_path).value_or(Engine::Json()));
+    gemdex.Init();
+    GemdexLevelManager::SetInstance(std::move(gemdex));
+}
+
+}  // namespace
+
+void LoadingViewController::Init() {
+    MainView().StartRoutine(StartUp());
+}
+
+Routine LoadingViewController::StartUp() {
+    try {
+        ShowLoadingView();
+        StartServices();
+        auto bundles = LoadStartBundles();
+        co_await bundles;
+
+        auto databases = VorlinDB::Setup();
+        co_await databases;
+        co_await Wait::NextFrame{};
+
+        RestorePlayerState();
+        if (PlayerProps::TutoPlayed()) {
+            CompleteInitialization();
+        } else {
+            PlayTuto();
+        }
+    } catch (const std::exception& failure) {
+        Engine::FatalError::Raise(failure.what());
+    }
+}
+
+void LoadingViewController::ShowLoadingView() {
+    MainView().SetBackgroundColor(Facade::MainConfig().vorlinBackgroundColor);
+    loadingView_ = &UI::UIFactory::Create<LoadingView>();
+    AddSubView(*loadingView_);
+}
+
+void LoadingViewController::UIViewController_OnOrientationDidChange() {
+    if (loadingView_) loadingView_->SetLayout();
+}
+
+void LoadingViewController::PlayTuto() {
+    const ByNumbersPtr model = Drawing::Require(Drawing::Get(kTutorialDrawing), kTutorialDrawing).GetFirstByNumbers();
+    if (!model) throw std::runtime_error("the game's data is damaged: the tutorial has no colour model");
+    const CreationPtr creation = Creation::GetOrCreate(*model);
+    creation->Restart();
+
+    // TODO: present the tutorial game on `creation`, animated, with this screen as its `validationAwaiter`.
+    OnAnswer(*this, true);
+}
+
+void LoadingViewController::OnAnswer(UI::UIViewController&, bool) {
+    if (std::exchange(answered_, true)) return;
+    PlayerProps::SetTutoPlayed(true);
+    try {
+        // The dismissal in there closes the game, so the one below is this screen's own.
+        CompleteInitialization();
+        Dismiss(true);
+    } catch (const std::exception& failure) {
+        Engine::FatalError::Raise(failure.what());
+    }
+}
+
+void LoadingViewController::CompleteInitialization() {
+    LoadGemdex();
+    Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::Normal);
+    UI::TabBarView::Colors() = {.selectedTextTintColor = Facade::MainConfig().tabBarSelectedTextColor,
+                                .unselectedTextTintColor = Facade::MainConfig().tabBarUnSelectedTextColor};
+    // TODO: create the root `VorlinTabBarViewController`.
+    Dismiss(false);
+}
+
+}  // namespace Pelmar::Vorlin

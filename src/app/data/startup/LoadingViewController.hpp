@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/data/messages/IValidationAwaiter.hpp"
+#include "engine/routines/Routine.hpp"
+#include "ui/screens/UIViewController.hpp"
+
+namespace Pelmar::Vorlin {
+
+class LoadingView;
+
+/// The first screen. While it shows, it brings up the services, the bundles and the databases; then it opens the
+/// tutorial, at the first launch, and the tab bar. What the game cannot do without ends the run with a fatal error.
+class LoadingViewController final : public UI::UIViewController, public IValidationAwaiter {
+public:
+    /// The tutorial is over, finished or not.
+    void OnAnswer(UI::UIViewController& answeringController, bool isValidated) override;
+
+private:
+    void Init() override;
+    void UIViewController_OnOrientationDidChange() override;
+
+    Routine StartUp();
+    void ShowLoadingView();
+    void PlayTuto();
+    void CompleteInitialization();
+
+    Handle<LoadingView> loadingView_;
+    /// There must never be a second tab bar.
+    bool answered_ = false;
+};
+
+}  // namespace Pelmar::Vorlin
