@@ -35,7 +35,7 @@ MainConfig::MainConfig() {
     indexRatioInCell_ = {0.16f, 0.14f};
     recapPopupButtonFontSize_ = {32, 36};
     loadingTitleHeightRatio_ = {0.2f, 0.22f};
-    loadingIconWidthRatio_ = {0.5f, 0.55f};
+    loadingIconWidthRatio_ = {0.82f, 0.9f};
 
     backgroundPaper = Engine::Sprite::LoadTile(Gameplay::Vorlin::BoardView::kPaperSprite);
     vorlin_preview_remote_url = BuildConfig::Instance().ContentURL("jpg/{0}.jpg");

@@ -204,7 +204,7 @@ public:
     // The loading screen.
     float LoadingTitleHeightRatio() const { return Read(loadingTitleHeightRatio_); }
     float LoadingIconWidthRatio() const { return Read(loadingIconWidthRatio_); }
-    Vec2 loadingIconShadowOffsetRatio{0, 0};
+    Vec2 loadingIconShadowOffsetRatio{-0.008f, -0.014f};
 
 private:
     GenericConfigEntry<float> popupMaxWidth_;

@@ -42,10 +42,10 @@ void LoadingView::SetLayout() {
     const Vec2 size = Extensions::Size(*this);
 
     Extensions::SetTopMargin(*vorlinTitle_, kLoadingTitleMargin * size.y);
-    Extensions::SetHeight(*vorlinTitle_, size.y * config.loadingTitleHeightRatio());
+    Extensions::SetHeight(*vorlinTitle_, size.y * config.LoadingTitleHeightRatio());
 
     const float titleBottom = Extensions::GetDistanceFromTopToObjectBottom(*vorlinTitle_);
-    const float side = std::min(size.x, size.y - 2 * titleBottom) * config.loadingIconWidthRatio();
+    const float side = std::min(size.x, size.y - 2 * titleBottom) * config.LoadingIconWidthRatio();
     Extensions::SetSize(*gemsRect_, side, side);
     Extensions::SetSize(*shadowRect_, side, side);
     shadowRect_->SetAnchoredPosition(config.loadingIconShadowOffsetRatio * side);

@@ -46,12 +46,12 @@ void CreateSaveFolders() {
 
 /// For the rest of the run, the configuration and the screens follow the device's turns.
 void FollowOrientation() {
-    ConfigIndex::Init(DeviceUtility::DeviceType(), DeviceUtility::Orientation());
+    Facade::ConfigIndex().Init(DeviceUtility::DeviceType(), DeviceUtility::Orientation());
     Engine::Canvas::ForceUpdateCanvases();
 
     auto& observer = Utility::ScreenOrientationObserver::Instance();
     observer.OnOrientationDidChanged.Subscribe([](DeviceUtility::DeviceOrientation orientation) {
-        ConfigIndex::ChangeOrientation(DeviceUtility::DeviceType(), orientation);
+        Facade::ConfigIndex().ChangeOrientation(DeviceUtility::DeviceType(), orientation);
         UI::UIViewController::OrientationDidChange();
     });
     observer.ForceOrientationChange();
