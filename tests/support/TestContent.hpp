@@ -14,7 +14,8 @@ inline Engine::Database& Database() {
 }
 
 inline void Clear() {
-    for (const std::string table : {"Drawing", "ByNumber", "VorlinCategory"}) Database().Execute("DELETE FROM " + table);
+    for (const std::string table : {"Drawing", "ByNumber", "VorlinCategory"})
+        Database().Execute("DELETE FROM " + table);
 }
 
 inline void AddCategory(const Vorlin::VorlinCategory& category) {

@@ -31,7 +31,8 @@ std::string PreviewPathOf(std::string_view creationID) {
 }
 
 /// None unless the entry names a slot of the model and a gem of the catalogue.
-std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry, const Gameplay::Vorlin::DrawingModel& model) {
+std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry,
+                                                             const Gameplay::Vorlin::DrawingModel& model) {
     std::vector<std::string> parts = Engine::Strings::Split(entry, ",");
     if (parts.size() < 2) return std::nullopt;
 

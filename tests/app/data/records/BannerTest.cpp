@@ -22,7 +22,8 @@ protected:
     /// A letter for each picture: Available, Pending, or "-".
     std::string Statuses() const {
         std::string letters;
-        for (const DrawingBannerStatus status : banner.GetBannerStatusList()) letters += "AP-"[static_cast<int>(status)];
+        for (const DrawingBannerStatus status : banner.GetBannerStatusList())
+            letters += "AP-"[static_cast<int>(status)];
         return letters;
     }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AppAssets.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"
-#include "app/AppAssets.hpp"
 #include "support/GameTest.hpp"
 #include "support/TestContent.hpp"
 
@@ -21,7 +21,8 @@ protected:
         Creation::Setup();
         const auto setup = VorlinDB::Instance().StartRoutine(VorlinDB::Setup());
         EXPECT_TRUE(StepUntil([&] { return !setup; }));
-        for (Engine::Database* db : {&Testing::TestContent::Database(), &Save()}) db->Execute("PRAGMA synchronous = OFF");
+        for (Engine::Database* db : {&Testing::TestContent::Database(), &Save()})
+            db->Execute("PRAGMA synchronous = OFF");
         Testing::TestContent::Clear();
     }
 

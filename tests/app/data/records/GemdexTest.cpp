@@ -87,7 +87,8 @@ TEST_F(GemdexTest, AVisitTakesOnlyTheGemsThatFitIntoOneGauge) {
     GemdexLevelManager& gemdex = Load();
     gemdex.UnlockedGems(MainGems(8, 50), true);
     std::vector<int> badges;
-    MessageBus::Subscribe<CollectedGemCountMessage>([&](const auto& sent) { badges.push_back(sent.collectedGemCount); });
+    MessageBus::Subscribe<CollectedGemCountMessage>(
+        [&](const auto& sent) { badges.push_back(sent.collectedGemCount); });
 
     EXPECT_EQ(gemdex.DequeueNewIdsToNextLevel(), MainGems(8, 10));
     EXPECT_EQ(gemdex.DequeueNewIdsToNextLevel(), MainGems(10, 25));
