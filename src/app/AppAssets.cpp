@@ -3,6 +3,11 @@
 #include "app/data/config/Facade.hpp"
 #include "app/data/fonts/LanguageStyleFontAsset.hpp"
 #include "app/data/startup/LoadingView.hpp"
+#include "app/screens/banners/BannerAssets.hpp"
+#include "app/screens/calendar/CalendarAssets.hpp"
+#include "app/screens/cells/CellAssets.hpp"
+#include "app/screens/library/LibraryAssets.hpp"
+#include "app/screens/tabbar/TabBarAssets.hpp"
 #include "engine/assets/Assets.hpp"
 #include "painting/PaintingTemplates.hpp"
 #include "ui/UITemplates.hpp"
@@ -22,6 +27,11 @@ void RegisterAssets() {
     // app/game.
 
     // app/screens.
+    RegisterBannerAssets();
+    RegisterCalendarAssets();
+    RegisterCellAssets();
+    RegisterLibraryAssets();
+    RegisterTabBarAssets();
 }
 
 }  // namespace Pelmar::Vorlin

@@ -32,7 +32,7 @@ MainConfig::MainConfig() {
     // Phone, tablet.
     tabBarItemHeight_ = {58, 64};
     messageMaxFontSize_ = {48, 72};
-    indexRatioInCell_ = {0.16f, 0.14f};
+    indexRatioInCell_ = 0.46f;
     recapPopupButtonFontSize_ = {32, 36};
     loadingTitleHeightRatio_ = {0.2f, 0.22f};
     loadingIconWidthRatio_ = {0.82f, 0.9f};

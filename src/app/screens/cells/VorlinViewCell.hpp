@@ -57,13 +57,11 @@ public:
 private:
     /// `address` is asked only once the delay is over.
     void LoadPreviewAfter(float delay, std::function<std::string()> address);
-    void LoadPreview(const std::string& address, std::function<void()> onArrival = {});
+    void ShowRibbon(float opacity);
     void FitSparkle();
 
     Tween loadURITween_;
     Tween revealTween_;
-    /// Counts the bindings, which tells an image that arrives whether it is still wanted.
-    unsigned binding_ = 0;
 
     Engine::RawImage* preview_ = nullptr;
     Engine::Image* infosBackground_ = nullptr;

@@ -41,6 +41,7 @@ public:
 
 private:
     void ShowTexture(std::shared_ptr<Engine::Texture> texture);
+    void ShowMarks(bool ribbon, bool counter);
 
     PictureCard card_;
     Engine::Image* iconNewImage_ = nullptr;

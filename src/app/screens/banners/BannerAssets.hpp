@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+/// Registers the templates of the carousel and its banners.
+void RegisterBannerAssets();
+
+}  // namespace Pelmar::Vorlin

@@ -1,0 +1,12 @@
+#include "app/screens/tabbar/TabBarAssets.hpp"
+
+#include "app/screens/tabbar/VorlinTabBarView.hpp"
+#include "engine/assets/Assets.hpp"
+
+namespace Pelmar::Vorlin {
+
+void RegisterTabBarAssets() {
+    Engine::Assets::RegisterTemplates<VorlinTabBarView>();
+}
+
+}  // namespace Pelmar::Vorlin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/screens/cells/VorlinViewCell.hpp"
+#include "engine/graphics/Texture.hpp"
+#include "engine/text/labels/Label.hpp"
+#include "ui/collection/UICollectionView.hpp"
+
+/// Reads picture cells as the player sees them.
+namespace Pelmar::Testing::PictureCells {
+
+/// The item must be in view.
+inline Vorlin::VorlinViewCell& At(const UI::UICollectionView& list, int item) {
+    auto* cell = dynamic_cast<Vorlin::VorlinViewCell*>(list.VisibleCellAt({0, item}));
+    if (!cell) throw std::runtime_error("There is no picture cell for item " + std::to_string(item));
+    return *cell;
+}
+
+/// The file name of the preview, such as "fox_001.jpg"; empty when none shows.
+inline std::string Preview(const Vorlin::VorlinViewCell& cell) {
+    const auto texture = cell.PreviewTexture();
+    return texture && cell.Image().Alpha() > 0 ? texture->Name().substr(texture->Name().rfind('/') + 1) : "";
+}
+
+/// The label that shows: a counter, the ribbon's or a number; or none.
+inline const Engine::Label* MarkLabel(const Engine::Component& cell) {
+    for (const Engine::Label* label : cell.Owner().FindAllInChildren<Engine::Label>()) {
+        if (label->Enabled() && label->Alpha() > 0) return label;
+    }
+    return nullptr;
+}
+
+inline std::string Mark(const Engine::Component& cell) {
+    const Engine::Label* label = MarkLabel(cell);
+    return label ? label->Text() : "";
+}
+
+}  // namespace Pelmar::Testing::PictureCells
