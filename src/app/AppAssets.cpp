@@ -3,6 +3,7 @@
 #include "app/data/config/Facade.hpp"
 #include "app/data/fonts/LanguageStyleFontAsset.hpp"
 #include "app/data/startup/LoadingView.hpp"
+#include "app/game/GameAssets.hpp"
 #include "app/screens/banners/BannerAssets.hpp"
 #include "app/screens/calendar/CalendarAssets.hpp"
 #include "app/screens/cells/CellAssets.hpp"
@@ -25,6 +26,7 @@ void RegisterAssets() {
     Engine::Assets::RegisterTemplates<LoadingView>();
 
     // app/game.
+    RegisterGameAssets();
 
     // app/screens.
     RegisterBannerAssets();

@@ -16,6 +16,7 @@
 #include "app/data/records/Drawing.hpp"
 #include "app/data/startup/LoadingView.hpp"
 #include "app/data/startup/Main.hpp"
+#include "app/game/screen/GameViewController.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "core/audio/BundleExtensionsForAudio.hpp"
 #include "core/bundles/BundleManager.hpp"
@@ -143,8 +144,9 @@ void LoadingViewController::PlayTuto() {
     const CreationPtr creation = Creation::GetOrCreate(*model);
     creation->Restart();
 
-    // TODO: present the tutorial game on `creation`, animated, with this screen as its `validationAwaiter`.
-    OnAnswer(*this, true);
+    auto& game = Create<GameViewController>(creation, GameMode::Tutorial);
+    game.validationAwaiter = this;
+    Present(game, true);
 }
 
 void LoadingViewController::OnAnswer(UI::UIViewController&, bool) {

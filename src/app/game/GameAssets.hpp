@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+/// The templates and settings of the game screen.
+void RegisterGameAssets();
+
+}  // namespace Pelmar::Vorlin

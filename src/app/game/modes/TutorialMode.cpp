@@ -1,0 +1,69 @@
+#include "app/game/modes/TutorialMode.hpp"
+
+#include "app/data/config/ColorTheme.hpp"
+#include "app/data/config/Facade.hpp"
+#include "app/game/hand/ByNumbersTutorialWatcher.hpp"
+#include "app/game/screen/GameAnalytics.hpp"
+#include "app/game/screen/GameViewController.hpp"
+#include "painting/board/BoardView.hpp"
+#include "painting/session/GameManager.hpp"
+#include "painting/shop/ShopItem.hpp"
+
+namespace Pelmar::Vorlin {
+
+TutorialMode::TutorialMode(GameViewController& controller) : GuidedByNumbersMode(controller) {
+    canMove_ = false;
+}
+
+void TutorialMode::Enable(Painting::GameManager& manager) {
+    GuidedByNumbersMode::Enable(manager);
+    watcher_ = &controller_.MainView().Owner().AddComponent<ByNumbersTutorialWatcher>();
+    InitHand(*watcher_);
+    controller_.ShopWrapper().ToggleBack(false, false);
+
+    const MainConfig& config = Facade::MainConfig();
+    controller_.ShowMessage(config.TutoWelcomeMessage, config.mainTextColor, [this] {
+        controller_.ShopWrapper().ToggleSkip(true, true);
+        controller_.ShopWrapper().ToggleShop(true, true);
+        watcher_->StartWatching();
+    });
+}
+
+void TutorialMode::Disable() {
+    GuidedByNumbersMode::Disable();
+    controller_.ShopWrapper().ToggleSkip(false, false);
+    controller_.ShopWrapper().ToggleShop(false, false);
+}
+
+void TutorialMode::SkipButtonPressed() {
+    controller_.Leave();
+}
+
+void TutorialMode::ShakeItemAndFocusEmboss(Painting::IShopItem& item) {
+    if (watcher_->CurrentState() == ByNumbersTutorialWatcher::State::ShopGemTap) {
+        ByNumbersMode::ShakeItemAndFocusEmboss(item);
+    } else {
+        Painting::ShopItemExtensions::TryShake(&item, true, false);
+    }
+}
+
+void TutorialMode::OnStepChanged(const Painting::AColorModel::Step& /*step*/) {
+    if (const auto* item = dynamic_cast<Painting::ShopItem*>(currentItem_.Get())) GameAnalytics::LogTutorialStep(*item);
+}
+
+void TutorialMode::OnGameFinish() {
+    DisableHand();
+    controller_.ShopWrapper().ToggleSkip(false, true);
+    controller_.ShopWrapper().ToggleShop(false, true);
+    manager_->Board().ResetTransformation(
+        controller_.WhilePlaying([this] { controller_.FadeTo(ColorTheme::Dark(), false, [this] { SayGoodbye(); }); }));
+}
+
+void TutorialMode::SayGoodbye() {
+    const MainConfig& config = Facade::MainConfig();
+    controller_.ShowMessage(config.TutoGreatMessage, config.mainTextColor, [this, &config] {
+        controller_.ShowMessage(config.TutoDiscoverMessage, config.mainTextColor, [this] { controller_.Leave(); });
+    });
+}
+
+}  // namespace Pelmar::Vorlin
