@@ -3,35 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"
+#include "support/BigContent.hpp"
 #include "support/HeadlessApp.hpp"
-#include "support/TestContent.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
-
-/// Four categories of 500 pictures, every other one with a creation of 1,000 gems.
-void AddYearsOfContentAndPlay() {
-    constexpr int kPictures = 2000;
-    constexpr int kCategories = 4;
-    constexpr int kGemsPerCreation = 1000;
-    namespace Content = Testing::TestContent;
-
-    const std::vector<std::string> entries(kGemsPerCreation, "0,poire-001");
-    Content::Database().BeginTransaction();
-    VorlinDB::Instance().saveDB.BeginTransaction();
-    for (int number = 0; number < kPictures; ++number) {
-        const std::string id = "picture" + std::to_string(number);
-        const std::string category = "category" + std::to_string(number % kCategories);
-        Content::AddCategory({.id = category});
-        Content::AddDrawing(id, category);
-        Content::AddColorModel(id + "_a", id);
-        if (number % 2 == 0) Creation::GetOrCreate(*VorlinDB::GetByNumbers(id + "_a"))->Save(entries, kGemsPerCreation);
-    }
-    VorlinDB::Instance().saveDB.Commit();
-    Content::Database().Commit();
-}
 
 /// The work from the start of a run to its first screen, without the window and the waits between frames.
 void FirstLaunch(benchmark::State& state) {
@@ -45,7 +22,7 @@ BENCHMARK(FirstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void LaunchAfterYearsOfPlay(benchmark::State& state) {
     Testing::HeadlessApp app;
     app.Launch();
-    AddYearsOfContentAndPlay();
+    Testing::BigContent::AddPicturesAndCreations();
     for (auto _ : state) app.Relaunch();
 }
 BENCHMARK(LaunchAfterYearsOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -54,7 +31,7 @@ BENCHMARK(LaunchAfterYearsOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 void ListQueriesAfterYearsOfPlay(benchmark::State& state) {
     Testing::HeadlessApp app;
     app.Launch();
-    AddYearsOfContentAndPlay();
+    Testing::BigContent::AddPicturesAndCreations();
     for (auto _ : state) {
         const std::vector<DrawingPtr> available = VorlinDB::AllAvailableDrawingsWithout({});
         for (const VorlinCategory& category : VorlinDB::Categories()) {
