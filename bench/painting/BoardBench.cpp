@@ -1,21 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "AllocationCount.hpp"
+#include "SecondsOf.hpp"
 #include "engine/rendering/Camera.hpp"
 #include "painting/PictureSizes.hpp"
 #include "support/Pictures.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
 namespace {
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// A finished picture on a phone. It has been shown once, so its art is loaded and its shaders are compiled.
 class FinishedPicture {
@@ -82,7 +74,7 @@ void BoardOpen(benchmark::State& state) {
     FinishedPicture picture(state);
     for (auto _ : state) {
         picture.Close();
-        state.SetIterationTime(SecondsOf([&] { picture.Open(); }));
+        state.SetIterationTime(Testing::SecondsOf([&] { picture.Open(); }));
     }
 }
 
@@ -90,7 +82,7 @@ void BoardClose(benchmark::State& state) {
     FinishedPicture picture(state);
     picture.game.SetDrawing(false);
     for (auto _ : state) {
-        state.SetIterationTime(SecondsOf([&] { picture.Close(); }));
+        state.SetIterationTime(Testing::SecondsOf([&] { picture.Close(); }));
         picture.Open();
     }
 }

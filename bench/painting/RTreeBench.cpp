@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
+
 #include "painting/PictureSizes.hpp"
 #include "support/Pictures.hpp"
 
@@ -18,11 +21,18 @@ struct SlotGrid {
     RTree::RTree<Slot> tree;
 };
 
+/// A picture is loaded once. Sorting the same order over and over, the processor would learn a small one by heart.
 void RTreeLoad(benchmark::State& state) {
+    constexpr std::int64_t kSlotsInAllOrders = 200000;
     SlotGrid grid(state);
+    std::vector<std::vector<Slot>> orders(kSlotsInAllOrders / state.range(0), grid.drawing->slots);
+    std::mt19937 random;
+    for (std::vector<Slot>& slots : orders) std::ranges::shuffle(slots, random);
+
+    std::size_t loads = 0;
     for (auto _ : state) {
         grid.tree.Clear();
-        grid.tree.BulkLoad(grid.drawing->slots);
+        grid.tree.BulkLoad(orders[loads++ % orders.size()]);
     }
 }
 

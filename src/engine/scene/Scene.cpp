@@ -33,11 +33,11 @@ void CollectDepthFirst(const std::vector<Transform*>& transforms, Predicate want
     }
 }
 
-std::vector<SceneObject*> WholeTree(SceneObject& root) {
-    std::vector<SceneObject*> tree{&root};
-    CollectDepthFirst(
-        root.GetTransform().Children(), [](const SceneObject&) { return true; }, tree);
-    return tree;
+/// Parents first.
+template <class Visit>
+void ForWholeTree(SceneObject& root, const Visit& visit) {
+    visit(root);
+    for (const Transform* child : root.GetTransform().Children()) ForWholeTree(child->Owner(), visit);
 }
 
 }  // namespace
@@ -200,25 +200,31 @@ void Scene::RetireTree(SceneObject& object) {
 }
 
 void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
+    // In as few passes as may be: a board's tens of thousands of objects do not stay in the cache between two.
     std::vector<std::unique_ptr<SceneObject>> leaving;
-    for (const Handle<SceneObject>& root : trees) {
-        if (!root || root->leaving_) continue;
-        for (SceneObject* object : WholeTree(*root)) {
-            if (std::exchange(object->leaving_, true)) continue;
-            objects_.back()->sceneIndex_ = object->sceneIndex_;
-            std::swap(objects_[object->sceneIndex_], objects_.back());
-            leaving.push_back(std::move(objects_.back()));
-            objects_.pop_back();
+    std::vector<Component*> latecomers;
+    const auto takeOut = [&](SceneObject& object) {
+        if (std::exchange(object.leaving_, true)) return;
+        objects_.back()->sceneIndex_ = object.sceneIndex_;
+        std::swap(objects_[object.sceneIndex_], objects_.back());
+        leaving.push_back(std::move(objects_.back()));
+        objects_.pop_back();
+        for (const auto& component : object.components_) {
+            if (!component->destroyed_) latecomers.push_back(component.get());
         }
+    };
+    for (const Handle<SceneObject>& root : trees) {
+        if (root && !root->leaving_) ForWholeTree(*root, takeOut);
     }
+    // Those that a destroy hook added to a dying tree have had no hooks yet.
+    for (Component* component : latecomers) Retire(*component);
 
     // One sweep for each surviving parent, however many of its children go.
     std::vector<std::vector<Transform*>*> siblingLists;
-    for (const auto& object : leaving) {
-        // Those that a destroy hook added to a dying tree have had no hooks yet.
-        for (std::size_t index = 0; index < object->components_.size(); ++index) Retire(*object->components_[index]);
-        const SceneObject* parent = object->Parent();
-        if (!parent || !parent->leaving_) siblingLists.push_back(&object->GetTransform().Siblings());
+    for (const Handle<SceneObject>& root : trees) {
+        if (!root) continue;
+        const SceneObject* parent = root->Parent();
+        if (!parent || !parent->leaving_) siblingLists.push_back(&root->GetTransform().Siblings());
     }
     std::ranges::sort(siblingLists);
     siblingLists.erase(std::unique(siblingLists.begin(), siblingLists.end()), siblingLists.end());

@@ -89,7 +89,8 @@ void BoardSlotView::Seat(Gems::Gem& gem) const {
 }
 
 Gems::Gem& BoardSlotView::InsertNewGem(std::string_view gemId) {
-    Gems::Gem& gem = GemExtensions::CreateGem(gemId, Depth::BOARD, GetTransform().Parent(), false);
+    Engine::Transform* board = GetTransform().Parent()->Parent();
+    Gems::Gem& gem = GemExtensions::CreateGem(gemId, Depth::BOARD, board, false);
     Seat(gem);
     SetState(STATES::FILLED);
     return gem;

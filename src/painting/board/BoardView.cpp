@@ -71,13 +71,15 @@ void BoardView::LoadCreation(const ACreation& creation) {
 }
 
 void BoardView::CreateSlotViews(float slotScaleFactor) {
+    // Under a node of their own, the slots cost nothing when the board moves until one of them is asked for its place.
+    Engine::Transform& holder = Owner().AddChild("Slots").GetTransform();
     std::vector<Engine::Transform*> transforms;
     std::vector<Engine::SpritePtr> images;
     for (Slot& slot : drawingModel_->slots) {
         slot.SetSlotScaleFactor(slotScaleFactor);
         maxScale_ = std::max(maxScale_, 1 / slot.s);
         const EmbossType emboss = slot.GetEmbosseType();
-        BoardSlotView& view = vorlinSlotViewGPUTemplate_.Instantiate(&GetTransform());
+        BoardSlotView& view = vorlinSlotViewGPUTemplate_.Instantiate(&holder);
         view.Init(slot, *numbers_, emboss.flipX, emboss.flipY);
         slots_.push_back(&view);
         transforms.push_back(&view.GetTransform());

@@ -16,11 +16,11 @@ namespace Pelmar::Gameplay::Vorlin {
 namespace {
 
 /// In a slot of scale 1.
-constexpr float kNumberFontSize = 34;
+constexpr float kNumberFontSize = 42;
 /// The share of a slot's narrower side that a number may span.
-constexpr float kNumberWidthShare = 0.62f;
+constexpr float kNumberWidthShare = 0.66f;
 /// The same for its font size, which matters in the slim cuts.
-constexpr float kNumberHeightShare = 0.72f;
+constexpr float kNumberHeightShare = 0.75f;
 
 Engine::TextSettings NumberSettings(std::string_view text) {
     const LocalConfig& look = LocalConfig::Current();
