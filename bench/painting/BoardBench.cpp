@@ -78,11 +78,14 @@ void BoardOpen(benchmark::State& state) {
     }
 }
 
+/// The frame in which a board that has been on the screen goes, without the GL calls.
 void BoardClose(benchmark::State& state) {
     FinishedPicture picture(state);
-    picture.game.SetDrawing(false);
     for (auto _ : state) {
+        picture.TurnOneFrame();
+        picture.game.SetDrawing(false);
         state.SetIterationTime(Testing::SecondsOf([&] { picture.Close(); }));
+        picture.game.SetDrawing(true);
         picture.Open();
     }
 }
@@ -91,7 +94,7 @@ BENCHMARK(BoardFrame)->Apply(PictureSizes)->UseRealTime();
 BENCHMARK(BoardFloor)->Apply(PictureSizes)->UseRealTime();
 BENCHMARK(BoardLogic)->Apply(PictureSizes);
 BENCHMARK(BoardOpen)->Apply(PictureSizes)->UseManualTime();
-BENCHMARK(BoardClose)->Apply(PictureSizes)->UseManualTime();
+BENCHMARK(BoardClose)->Apply(PictureSizes)->UseManualTime()->Iterations(15);
 
 }  // namespace
 }  // namespace Pelmar::Gameplay::Vorlin

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SecondsOf.hpp"
+#include "engine/interface/canvas/Canvas.hpp"
 #include "painting/PictureSizes.hpp"
 #include "painting/modes/ByNumbersMode.hpp"
 #include "painting/session/GameManager.hpp"
