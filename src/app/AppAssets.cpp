@@ -4,11 +4,15 @@
 #include "app/data/fonts/LanguageStyleFontAsset.hpp"
 #include "app/data/startup/LoadingView.hpp"
 #include "app/game/GameAssets.hpp"
+#include "app/game/gemcard/GemCardAssets.hpp"
+#include "app/game/recap/RecapAssets.hpp"
 #include "app/screens/banners/BannerAssets.hpp"
 #include "app/screens/calendar/CalendarAssets.hpp"
 #include "app/screens/cells/CellAssets.hpp"
 #include "app/screens/library/LibraryAssets.hpp"
+#include "app/screens/popups/PopupsAssets.hpp"
 #include "app/screens/tabbar/TabBarAssets.hpp"
+#include "app/screens/tips/TipsAssets.hpp"
 #include "engine/assets/Assets.hpp"
 #include "painting/PaintingTemplates.hpp"
 #include "ui/UITemplates.hpp"
@@ -27,8 +31,12 @@ void RegisterAssets() {
 
     // app/game.
     RegisterGameAssets();
+    RegisterGemCardAssets();
+    RegisterRecapAssets();
 
     // app/screens.
+    RegisterPopupsAssets();
+    RegisterTipsAssets();
     RegisterBannerAssets();
     RegisterCalendarAssets();
     RegisterCellAssets();

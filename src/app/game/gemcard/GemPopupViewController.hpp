@@ -45,6 +45,7 @@ private:
     static constexpr float kSlideDuration = 0.4f;
 
     void ViewDidLoad() override;
+    void ViewWillAppear() override;
     void PopupShowAnimation(Callback callback);
     void PopupHideAnimation(Callback callback);
 

@@ -6,7 +6,6 @@
 
 #include "app/data/fonts/FontStyle.hpp"
 #include "app/data/messages/IValidationAwaiter.hpp"
-#include "engine/routines/Routine.hpp"
 #include "ui/screens/UIViewController.hpp"
 
 namespace Pelmar::Engine {

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "app/game/recap/IGemBadgeHolder.hpp"
 #include "ui/tabbar/TabBarViewController.hpp"
 
 namespace Pelmar::Vorlin {
 
 /// The root screen once the game has started: the library, the gem collection and the gallery over a strip of three
 /// tabs. The collection's tab counts the gems that the player has not seen yet.
-class VorlinTabBarViewController final : public UI::TabBarViewController {
+class VorlinTabBarViewController final : public UI::TabBarViewController, public IGemBadgeHolder {
 public:
     static constexpr int kLibraryTab = 0;
-    static constexpr int kGemsTab = 1;
+    using IGemBadgeHolder::kGemsTab;
     static constexpr int kGalleryTab = 2;
 
     VorlinTabBarViewController();
 
-    /// In world space.
-    Vec2 GetBadgePosition(int index) const;
+    Vec2 GetBadgePosition(int index) const override;
 
 private:
     /// Builds the three screens and shows the library, which may present a popup at once.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+/// Registers the templates of the confirmation and info popups.
+void RegisterPopupsAssets();
+
+}  // namespace Pelmar::Vorlin
