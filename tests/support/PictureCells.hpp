@@ -1,10 +1,11 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/screens/cells/VorlinViewCell.hpp"
 #include "engine/graphics/Texture.hpp"
+#include "engine/interface/images/RawImage.hpp"
 #include "engine/text/labels/Label.hpp"
 #include "ui/collection/UICollectionView.hpp"
 

@@ -24,9 +24,9 @@ struct ScatteredGem {
 };
 
 constexpr ScatteredGem kScatter[] = {
-    {"coeur-005", "poire-016", {44, 16}, 68, -14},       {"brillant-013", "brillant-009", {22, -46}, 36, 0},
-    {"poire-011", "coeur-020", {70, -46}, 42, 20},       {"brillant-018", "brillant-006", {10, 60}, 22, 0},
-    {"brillant-009", "brillant-013", {80, 62}, 28, 0},   {"poire-020", "coeur-004", {128, 8}, 60, 16},
+    {"coeur-003", "poire-016", {44, 16}, 68, -14},       {"brillant-015", "brillant-008", {22, -46}, 36, 0},
+    {"poire-011", "coeur-002", {70, -46}, 42, 20},       {"brillant-018", "brillant-006", {10, 60}, 22, 0},
+    {"brillant-008", "brillant-013", {80, 62}, 28, 0},   {"poire-017", "coeur-019", {128, 8}, 60, 16},
     {"brillant-006", "brillant-018", {132, -56}, 28, 0}, {"coeur-016", "poire-011", {178, 52}, 38, -22},
     {"brillant-004", "brillant-020", {190, -26}, 44, 0}, {"brillant-011", "brillant-005", {240, 20}, 26, 0},
 };

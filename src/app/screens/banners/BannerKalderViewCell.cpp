@@ -14,6 +14,7 @@ BannerKalderViewCell& BannerKalderViewCell::Build() {
     cell.bannerBackgroundImage_->SetSprite(Engine::Sprite::LoadTile("banners/pattern"));
     cell.bannerBackgroundImage_->SetType(Engine::Image::Type::Tiled);
     cell.bannerImage_->SetTexture(Engine::Sprite::Load("banners/calendar")->GetTexture());
+    cell.bannerSubtitleText_->SetFontSize(34 * DeviceScale());
     return cell;
 }
 

@@ -61,6 +61,7 @@ void BannerNewViewCell::AddGem() {
         // At this size the catalogue's frames would be blurred.
         image->SetSprite(gemBannerSprite_);
         image->SetMaterial(nullptr);
+        image->SetColor(Color::White());
     }
     Tweens::RotateBy(gem_->GetTransform(), -360, kGemTurnSeconds)
         .SetLoops(kEndlessLoops, LoopType::Incremental)

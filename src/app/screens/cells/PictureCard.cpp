@@ -2,35 +2,41 @@
 
 #include <fmt/core.h>
 
+#include "core/device/DeviceUtility.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "ui/theme/Make.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
 
-constexpr float kMarkHeight = 24;
-constexpr float kMarkFontSize = 19;
-constexpr Vec2 kCounterSize{58, kMarkHeight};
+constexpr float kMarkHeight = 22;
+constexpr float kMarkFontSize = 17;
+constexpr Vec2 kCounterSize{52, kMarkHeight};
 constexpr float kCounterMargin = 8;
 /// The ribbon crosses the top-left corner; its ends lie beyond the card's edges.
 constexpr float kRibbonDegrees = 45;
-constexpr float kRibbonInset = 27;
+constexpr float kRibbonInset = 24;
 constexpr float kRibbonLength = 150;
-constexpr float kRibbonTextLength = 58;
+constexpr float kRibbonTextLength = 50;
+
+float MarkScale() {
+    constexpr float kTabletScale = 1.2f;
+    return DeviceUtility::IsTablet() ? kTabletScale : 1;
+}
 
 void PlaceAcrossCorner(Engine::LayoutRect& rect, float length) {
-    rect.Pin(UI::Anchor::kTopLeft, {kRibbonInset, -kRibbonInset}, {length, kMarkHeight});
+    rect.Pin(UI::Anchor::kTopLeft, Vec2{kRibbonInset, -kRibbonInset} * MarkScale(), Vec2{length, kMarkHeight} * MarkScale());
     rect.SetPivot(UI::Anchor::kCenter);
     rect.SetLocalAngle(kRibbonDegrees);
 }
 
 void PlaceInLowerCorner(Engine::LayoutRect& rect) {
-    rect.Pin(UI::Anchor::kBottomRight, {-kCounterMargin, kCounterMargin}, kCounterSize);
+    rect.Pin(UI::Anchor::kBottomRight, {-kCounterMargin, kCounterMargin}, kCounterSize * MarkScale());
     rect.SetLocalAngle(0);
 }
 
 Engine::Label& AddMarkText(Engine::LayoutRect& face, std::string name) {
-    const auto style = UI::Theme::kTitle.Sized(kMarkFontSize).Colored(UI::Theme::kDeepPink);
+    const auto style = UI::Theme::kTitle.Sized(kMarkFontSize * MarkScale()).Colored(UI::Theme::kDeepPink);
     auto& label = UI::Make::Text(face, std::move(name), {}, style);
     label.SetWordWrap(false);
     return label;
@@ -52,7 +58,7 @@ PictureCard PictureCard::AddTo(Extensions::ObjectRef cell) {
 }
 
 Engine::Image& PictureCard::AddBand() const {
-    return UI::Make::Panel(face, "Band", {}, UI::Theme::kBlush, kMarkHeight / 2);
+    return UI::Make::Panel(face, "Band", {}, UI::Theme::kBlush, kMarkHeight);
 }
 
 void PictureCard::ShapeAsRibbon(Engine::Image& band) {

@@ -11,8 +11,8 @@
 namespace Pelmar::Vorlin {
 namespace {
 
-constexpr float kTabletPictureSide = 250;
-/// Two pictures and the edge of a third, which shows that the strip scrolls.
+// Neither divides the screen's width: a picture that the edge cuts shows that the strip scrolls.
+constexpr float kTabletPictureSide = 224;
 constexpr float kPhonePictureSide = 168;
 /// A cell that is scrolled past within this time never starts a download.
 constexpr float kPreviewDelaySeconds = 0.15f;
