@@ -44,8 +44,7 @@ inline void AddPicturesAndCreations() {
 inline void Launch(HeadlessApp& app) {
     namespace fs = std::filesystem;
     const fs::path host = app.DataFolder() / "host";
-    fs::copy(fs::path(Engine::Paths::Streaming()) / "Content", host,
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(fs::path(Engine::Paths::Streaming()) / "Content", host, fs::copy_options::recursive);
     for (int number = 0; number < kPictureCount; ++number) {
         fs::create_symlink("fox_001.jpg", host / "jpg" / ("picture" + std::to_string(number) + ".jpg"));
     }

@@ -25,7 +25,8 @@ float MarkScale() {
 }
 
 void PlaceAcrossCorner(Engine::LayoutRect& rect, float length) {
-    rect.Pin(UI::Anchor::kTopLeft, Vec2{kRibbonInset, -kRibbonInset} * MarkScale(), Vec2{length, kMarkHeight} * MarkScale());
+    rect.Pin(UI::Anchor::kTopLeft, Vec2{kRibbonInset, -kRibbonInset} * MarkScale(),
+             Vec2{length, kMarkHeight} * MarkScale());
     rect.SetPivot(UI::Anchor::kCenter);
     rect.SetLocalAngle(kRibbonDegrees);
 }
