@@ -9,10 +9,15 @@
 #include "app/screens/banners/BannerAssets.hpp"
 #include "app/screens/calendar/CalendarAssets.hpp"
 #include "app/screens/cells/CellAssets.hpp"
+#include "app/screens/creation/CreationAssets.hpp"
+#include "app/screens/gallery/GalleryAssets.hpp"
+#include "app/screens/grid/GridAssets.hpp"
 #include "app/screens/library/LibraryAssets.hpp"
 #include "app/screens/popups/PopupsAssets.hpp"
+#include "app/screens/selection/SelectionAssets.hpp"
 #include "app/screens/tabbar/TabBarAssets.hpp"
 #include "app/screens/tips/TipsAssets.hpp"
+#include "app/screens/variants/VariantsAssets.hpp"
 #include "engine/assets/Assets.hpp"
 #include "painting/PaintingTemplates.hpp"
 #include "ui/UITemplates.hpp"
@@ -35,13 +40,18 @@ void RegisterAssets() {
     RegisterRecapAssets();
 
     // app/screens.
-    RegisterPopupsAssets();
-    RegisterTipsAssets();
     RegisterBannerAssets();
     RegisterCalendarAssets();
     RegisterCellAssets();
+    RegisterCreationAssets();
+    RegisterGalleryAssets();
+    RegisterGridAssets();
     RegisterLibraryAssets();
+    RegisterPopupsAssets();
+    RegisterSelectionAssets();
     RegisterTabBarAssets();
+    RegisterTipsAssets();
+    RegisterVariantsAssets();
 }
 
 }  // namespace Pelmar::Vorlin

@@ -44,7 +44,7 @@ void UICollectionViewFlowLayout::PrepareLayout() {
 
     collectionViewContentSize_ = viewSize;
     collectionViewContentSize_[main] = cursor[main] + lineExtent + TotalPadding()[main];
-    if (attributesList_.empty()) {
+    if (attributesList_.empty() && !mayBeEmpty) {
         Log::Warning(
             "Programming warning: collectionview is created with 0 section and 0 item, this may be not intended!"
             "(maybe calling the UI framework in the wrong order?)");

@@ -32,6 +32,8 @@ public:
     /// Between two items of one line.
     float interitemSpacing = 0;
     PelmarScrollRect::MovementType movementType = PelmarScrollRect::MovementType::Elastic;
+    /// Otherwise a layout without items is taken for a mistake, and warns.
+    bool mayBeEmpty = false;
 
     ScrollDirection GetScrollDirection() const { return scrollDirection_; }
     /// Also confines the view's scroll rect to that axis.

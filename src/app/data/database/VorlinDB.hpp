@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ public:
     static std::vector<DrawingPtr> AllAvailableDrawingsWithout(std::span<const std::string> excludedCategoryIds);
     /// Only the ids are filled in.
     static std::vector<DrawingPtr> AllDrawings();
+    static std::set<std::string> AllDrawingIds();
     static DrawingPtr GetDrawing(std::string_view drawing);
     /// Released pictures, newest first and then in banner order.
     static std::vector<DrawingPtr> GetCategoryDrawings(std::string_view category);
@@ -67,6 +69,7 @@ public:
 
     /// The default one first, then by id.
     static std::vector<ByNumbersPtr> GetDrawingByNumbers(std::string_view drawing);
+    static std::set<std::string> AllByNumbersIds();
     static ByNumbersPtr GetByNumbers(std::string_view id);
     /// All those that use the gem.
     static std::vector<ByNumbersPtr> GetDrawingIDs(std::string_view gemID);

@@ -20,6 +20,12 @@ DrawingPtr FirstDrawingOf(const std::vector<DrawingPtr>& drawings) {
     return drawings.empty() ? nullptr : drawings.front();
 }
 
+std::set<std::string> IdSetOf(const std::vector<Engine::SqlRow>& rows) {
+    std::set<std::string> ids;
+    for (const Engine::SqlRow& row : rows) ids.insert(ids.end(), row.front().As<std::string>());
+    return ids;
+}
+
 }  // namespace
 
 std::string VorlinDB::LimitDateForTodayDrawing() {
@@ -60,6 +66,10 @@ std::vector<DrawingPtr> VorlinDB::AllDrawings() {
     return DBExtensions::AllDrawings(Content());
 }
 
+std::set<std::string> VorlinDB::AllDrawingIds() {
+    return IdSetOf(Content().QueryRows("SELECT id FROM Drawing"));
+}
+
 DrawingPtr VorlinDB::GetDrawing(std::string_view drawing) {
     return FirstDrawingOf(DBExtensions::QueryDrawings(Content(), "WHERE id = ?", {drawing}));
 }
@@ -92,6 +102,10 @@ std::vector<DrawingPtr> VorlinDB::GetDrawings(std::string_view gemID) {
 std::vector<ByNumbersPtr> VorlinDB::GetDrawingByNumbers(std::string_view drawing) {
     return DBExtensions::QueryShared<ByNumbers>(
         Content(), "SELECT * FROM ByNumber WHERE drawingID = ? ORDER BY isDefault DESC, id ASC", {drawing});
+}
+
+std::set<std::string> VorlinDB::AllByNumbersIds() {
+    return IdSetOf(Content().QueryRows("SELECT id FROM ByNumber"));
 }
 
 ByNumbersPtr VorlinDB::GetByNumbers(std::string_view id) {

@@ -6,25 +6,14 @@
 #include "app/data/messages/IValidationAwaiter.hpp"
 #include "app/data/records/Records.hpp"
 #include "app/game/screen/GameMode.hpp"
-#include "engine/math/Rect.hpp"
+#include "app/screens/selection/PictureOnScreen.hpp"
+#include "engine/tweens/Tween.hpp"
 #include "ui/screens/UIViewController.hpp"
-
-namespace Pelmar::Engine {
-class Texture;
-}
 
 namespace Pelmar::Vorlin {
 
 class BottomButtonCreationView;
 class VorlinViewCellAnimated;
-
-/// A picture as it stands on the screen, for a transition to start from or to end on.
-struct PictureOnScreen {
-    /// In the world.
-    Rect rect;
-    /// None while the image has not arrived.
-    std::shared_ptr<Engine::Texture> texture;
-};
 
 /// What the two popups between a picture and the game share: the blurred backdrop, the button that starts a free
 /// creation, and the zoom in which a copy of the picture flies between the tapped cell and the popup's card.
@@ -48,6 +37,7 @@ protected:
     /// An override calls this first.
     void ViewWillAppear() override;
     void ViewDidDisappear() override;
+    void UIViewController_OnOrientationDidChange() override;
 
     /// The card or the cards; the view has a canvas group.
     virtual UI::UIView& ContentView() const = 0;
@@ -61,9 +51,9 @@ protected:
     virtual void OnConfirmed() = 0;
 
     void AddButtonCreationView();
-    /// As wide as the smaller side of the screen allows.
-    Vec2 ComputeItemSize();
-    void AskToRestart(Creation& creation);
+    /// Sizes the cards from the smaller side of the screen, and keeps the bottom button no wider.
+    void ComputeItemSize();
+    void AskToRestart(const Creation& creation);
     /// With `from`, the picture flies to the board.
     void PresentGame(const CreationPtr& creation, GameMode mode, const std::optional<PictureOnScreen>& from);
 
@@ -82,10 +72,12 @@ private:
     void AnimatePresentation(float duration, float delay, const ZoomEnd& from, const ZoomEnd& to,
                              std::shared_ptr<Engine::Texture> texture, Callback callback);
     VorlinViewCellAnimated& CreateAnimatedCellForTransition(const Rect& rect, std::shared_ptr<Engine::Texture> texture);
-    void FadeViews(float duration, float from, float to, Callback callback);
+    Sequence FadeViews(float duration, float from, float to);
 
     bool isInitialized_ = false;
     bool creationDidChange_ = false;
+    /// The screen has turned since the popup opened, so the cell is no longer where it was.
+    bool sourceHasMoved_ = false;
 };
 
 }  // namespace Pelmar::Vorlin

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+void RegisterCreationAssets();
+
+}  // namespace Pelmar::Vorlin

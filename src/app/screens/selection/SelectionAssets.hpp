@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+void RegisterSelectionAssets();
+
+}  // namespace Pelmar::Vorlin

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+void RegisterVariantsAssets();
+
+}  // namespace Pelmar::Vorlin
