@@ -7,14 +7,17 @@
 #include "app/game/gemcard/GemCardAssets.hpp"
 #include "app/game/recap/RecapAssets.hpp"
 #include "app/screens/banners/BannerAssets.hpp"
+#include "app/screens/birthdate/BirthdateAssets.hpp"
 #include "app/screens/calendar/CalendarAssets.hpp"
 #include "app/screens/cells/CellAssets.hpp"
+#include "app/screens/contact/ContactAssets.hpp"
 #include "app/screens/creation/CreationAssets.hpp"
 #include "app/screens/gallery/GalleryAssets.hpp"
 #include "app/screens/grid/GridAssets.hpp"
 #include "app/screens/library/LibraryAssets.hpp"
 #include "app/screens/popups/PopupsAssets.hpp"
 #include "app/screens/selection/SelectionAssets.hpp"
+#include "app/screens/settings/SettingsAssets.hpp"
 #include "app/screens/tabbar/TabBarAssets.hpp"
 #include "app/screens/tips/TipsAssets.hpp"
 #include "app/screens/variants/VariantsAssets.hpp"
@@ -41,14 +44,17 @@ void RegisterAssets() {
 
     // app/screens.
     RegisterBannerAssets();
+    RegisterBirthdateAssets();
     RegisterCalendarAssets();
     RegisterCellAssets();
+    RegisterContactAssets();
     RegisterCreationAssets();
     RegisterGalleryAssets();
     RegisterGridAssets();
     RegisterLibraryAssets();
     RegisterPopupsAssets();
     RegisterSelectionAssets();
+    RegisterSettingsAssets();
     RegisterTabBarAssets();
     RegisterTipsAssets();
     RegisterVariantsAssets();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/interface/controls/SnapList.hpp"
+
+namespace Pelmar::Vorlin {
+
+/// A wheel of the birth-date picker. It ticks as its items pass, and fades them towards its ends.
+class DirectionnalScroller : public Engine::SnapList {
+public:
+    /// Moves `count` items on, without a sound. After the next arrangement the wheel starts to tick.
+    void Advance(int count, float step);
+    void InitDayItems() { initialize_ = true; }
+    void ForceLayoutUpdate() { LoopItems(); }
+
+private:
+    void ArrangeItems() override;
+    void OnUpdate() override;
+
+    bool initialize_ = false;
+    bool playVFX_ = false;
+};
+
+class DayDirectionnalScroller final : public DirectionnalScroller {
+public:
+    int GetDaySelected() const;
+};
+
+class MonthDirectionnalScroller final : public DirectionnalScroller {
+public:
+    /// January is 1.
+    int GetMonthSelected() const;
+};
+
+}  // namespace Pelmar::Vorlin

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+/// Registers the templates of the contact screen.
+void RegisterContactAssets();
+
+}  // namespace Pelmar::Vorlin

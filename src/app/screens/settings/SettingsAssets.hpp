@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+/// Registers the templates of the settings screen.
+void RegisterSettingsAssets();
+
+}  // namespace Pelmar::Vorlin
