@@ -23,6 +23,8 @@ namespace {
 
 /// On the board's layer, all under the gems and their shadows.
 constexpr int kPaperOrder = 0, kEmbossOrder = 10, kNumberOrder = 20;
+/// In drawing units.
+constexpr float kPaperShadowReach = 40;
 static_assert(kNumberOrder < Gems::Gem::kShadowOrder);
 
 /// Stops the board dead while a finger or a focus move steers it.
@@ -52,6 +54,7 @@ BoardView& BoardView::Build() {
     board.ribidBody2D_ = &root.AddComponent<Engine::RigidBody>();
     board.panLinenarDrag_ = kSteeredLinearDrag;
     board.vorlinSlotViewGPUTemplate_ = &BoardSlotView::Build;
+    board.paperShadow_ = &AddBoardRenderer<Engine::SpriteRenderer>(root, "PaperShadow", kPaperOrder);
     board.background_ = &AddBoardRenderer<Engine::SpriteRenderer>(root, "Paper", kPaperOrder);
     board.numbers_ = &AddBoardRenderer<SlotNumbers>(root, "Numbers", kNumberOrder);
     return board;
@@ -203,6 +206,10 @@ void BoardView::SetBackgroundPaper(Engine::SpritePtr sprite) {
     background_->SetSprite(std::move(sprite));
     background_->SetMode(Engine::SpriteMode::Tiled);
     background_->SetSize(drawingModel_->GetViewBox());
+
+    paperShadow_->SetSprite(Engine::Sprite::Load("board/paper_shadow", Insets::All(2 * kPaperShadowReach)));
+    paperShadow_->SetMode(Engine::SpriteMode::Sliced);
+    paperShadow_->SetSize(drawingModel_->GetViewBox() + Vec2{2 * kPaperShadowReach});
 }
 
 Tween BoardView::SetColor(Color color, float duration, Callback callback) {

@@ -170,6 +170,7 @@ private:
 
     Engine::Template<BoardSlotView> vorlinSlotViewGPUTemplate_;
     Engine::SpriteRenderer* background_ = nullptr;
+    Engine::SpriteRenderer* paperShadow_ = nullptr;
     SlotNumbers* numbers_ = nullptr;
     Engine::RigidBody* ribidBody2D_ = nullptr;
     float panLinenarDrag_ = 0;

@@ -34,6 +34,7 @@
 #include "painting/events/GameEvents.hpp"
 #include "painting/events/ShopEvents.hpp"
 #include "painting/gestures/DefaultStaticGameGestures.hpp"
+#include "painting/gestures/GameGestureCollider.hpp"
 #include "painting/session/GameManager.hpp"
 #include "painting/settings/BoardConfig.hpp"
 #include "painting/settings/VorlinGameplayConfig.hpp"
@@ -188,12 +189,12 @@ void GameViewController::FlyThumbnailIn(Callback callback) {
 
 void GameViewController::SlideOut(Callback callback) {
     Engine::LayoutRect& rect = MainView().GetLayoutRect();
+    // The board and the bar stand outside the view, under the collider.
+    Engine::Transform& stage = gameManager_->GetGameGestureCollider().GetTransform();
     UI::UIAnimationExtension::AnimateAnchorTo(rect, UI::UIAnimationPosition::OffscreenRight, HideAnimationDuration(),
                                               Ease::InSine, std::move(callback))
-        .SetLink(*shopWrapper_)
-        .OnUpdate([&rect, &bar = shopWrapper_->GetTransform()] {
-            bar.SetPosition({rect.Position().x, bar.Position().y});
-        });
+        .SetLink(stage)
+.OnUpdate([&rect, &stage] { stage.SetPosition(rect.Position()); });
 }
 
 UI::AnimatedTutorialHand& GameViewController::CreateAndAddTutorialHand() {

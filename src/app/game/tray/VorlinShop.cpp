@@ -78,9 +78,10 @@ VorlinShop& VorlinShop::Build() {
 
     bar.canvas_ = &AddButtonCanvas(container, "Canvas");
     bar.nextButton_ = &AddCapsule(*bar.canvas_, "Next", Anchor::kTopRight, 72, "icons/next", IconOption::Right);
-    bar.counterButton_ = &AddCapsule(*bar.canvas_, "Counter", Anchor::kTopRight, 104, "game/target", IconOption::Left);
+    bar.counterButton_ = &AddCapsule(*bar.canvas_, "Counter", Anchor::kTopRight, 92, "game/target", IconOption::Left);
     bar.magicGemButton_ = &AddCapsule(*bar.canvas_, "MagicGem", Anchor::kTop, 200, "game/magic", IconOption::Left);
     bar.magicGemButton_->SetGradient(Color::Hex(0xC79BF5), Color::Hex(0x8448D8));
+    bar.magicGemButton_->SetButtonAdaptation(ButtonAdaptation::TextWidth);
     // The face shakes, so that a shake and a slide never fight over one position.
     bar.magicGemShakeableRect_ = &bar.magicGemButton_->animatedLayoutRect->Owner().AddComponent<ShakeableRect>();
 
@@ -90,6 +91,7 @@ VorlinShop& VorlinShop::Build() {
     bar.backButton_->Owner().SetName("Back");
     bar.skipButton_ =
         &AddCapsule(*bar.independantCanvas_, "Skip", Anchor::kTopRight, 116, "icons/skip", IconOption::Right);
+    bar.skipButton_->SetButtonAdaptation(ButtonAdaptation::TextWidth);
     return bar;
 }
 
