@@ -24,7 +24,8 @@ protected:
         std::erase_if(slots, [shape = slots.front()->Type()](const auto* slot) { return slot->Type() != shape; });
         slots.resize(4);
         player.Stroke(slots);
-        const auto taken = std::ranges::count_if(Player::Board().Slots(), [](const auto* slot) { return !slot->IsEmpty(); });
+        const auto taken =
+            std::ranges::count_if(Player::Board().Slots(), [](const auto* slot) { return !slot->IsEmpty(); });
         EXPECT_GT(taken, Player::GemCount());
         return static_cast<int>(taken);
     }
@@ -50,14 +51,16 @@ TEST_F(PaintingJourney, APictureWithAMagicStepIsPaintedReplayedSharedAndValidate
 
     player.PaintPicture();
     WaitUntil("the replay", [] { return Player::Visualizing() && Player::Visualizing()->IsInReplay(); });
-    WaitUntil("the symbolism", [&game] { return game.MessagePopup().IsShowing(); }, 12);
+    WaitUntil(
+        "the symbolism", [&game] { return game.MessagePopup().IsShowing(); }, 12);
     EXPECT_THAT(game.MessagePopup().Text(), ::testing::StartsWith("Your Vorlin symbolizes\n"));
     player.ShowButtons();
     EXPECT_EQ(Fakes().reviewFlow.launches, 1);
 
     Tap(game.CompleteView().BtnShare());
     EXPECT_EQ(Fakes().shareSheet.files.size(), 1u);
-    EXPECT_EQ(ReadPicture(Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg")).Size(), Engine::Screen::Size());
+    EXPECT_EQ(ReadPicture(Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg")).Size(),
+              Engine::Screen::Size());
     Tap(game.CompleteView().BtnConfigSpecific());
     EXPECT_TRUE(Player::Visualizing()->IsInReplay());
     player.Validate();
@@ -104,10 +107,22 @@ TEST_F(PaintingJourney, AFreeCreationGoesToItsShowWithTheGemsInFlightAndBack) {
 
 TEST_F(PaintingJourney, NoWayOfStoppingMidStrokeLosesAGem) {
     const std::pair<const char*, std::function<void()>> stops[] = {
-        {"going back", [this] { player.GoBack(); Kill(); }},
+        {"going back",
+         [this] {
+             player.GoBack();
+             Kill();
+         }},
         {"quitting", [this] { Quit(); }},
-        {"being killed in the background", [this] { Engine::Runtime::Current().SetFocus(false); Kill(); }},
-        {"being dismissed", [this] { Player::Game().Dismiss(false); Kill(); }},
+        {"being killed in the background",
+         [this] {
+             Engine::Runtime::Current().SetFocus(false);
+             Kill();
+         }},
+        {"being dismissed",
+         [this] {
+             Player::Game().Dismiss(false);
+             Kill();
+         }},
     };
     Vorlin::PlayerProps::SetAutoZoom(false);
     for (const GameMode mode : {GameMode::ByNumbers, GameMode::Free}) {

@@ -5,6 +5,7 @@
 #include "app/game/hand/ByNumbersTutorialWatcher.hpp"
 #include "app/game/screen/GameAnalytics.hpp"
 #include "app/game/screen/GameViewController.hpp"
+#include "core/device/DeviceUtility.hpp"
 #include "painting/board/BoardView.hpp"
 #include "painting/session/GameManager.hpp"
 #include "painting/shop/ShopItem.hpp"
@@ -20,6 +21,7 @@ void TutorialMode::Enable(Painting::GameManager& manager) {
     watcher_ = &controller_.MainView().Owner().AddComponent<ByNumbersTutorialWatcher>();
     InitHand(*watcher_);
     controller_.ShopWrapper().ToggleBack(false, false);
+    KeepBoardClearOfBar();
 
     const MainConfig& config = Facade::MainConfig();
     controller_.ShowMessage(config.TutoWelcomeMessage, config.mainTextColor, [this] {
@@ -27,6 +29,14 @@ void TutorialMode::Enable(Painting::GameManager& manager) {
         controller_.ShopWrapper().ToggleShop(true, true);
         watcher_->StartWatching();
     });
+}
+
+/// On a tablet the bar would cover the picture's top, which the player can neither pan down nor uncover here.
+void TutorialMode::KeepBoardClearOfBar() {
+    Painting::BoardView& board = manager_->Board();
+    const float bar = controller_.ShopWrapper().InnerHeight();
+    const float paper = board.GetDrawingModel()->GetViewBox().y * board.DefaultScale();
+    if ((static_cast<float>(DeviceUtility::Height()) - paper) / 2 < bar) board.Translate({0, -bar / 2});
 }
 
 void TutorialMode::Disable() {

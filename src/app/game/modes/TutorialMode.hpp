@@ -21,6 +21,7 @@ private:
     void ShakeItemAndFocusEmboss(Painting::IShopItem& item) override;
     void OnStepChanged(const Painting::AColorModel::Step& step) override;
     void OnGameFinish() override;
+    void KeepBoardClearOfBar();
     void SayGoodbye();
 
     Handle<ByNumbersTutorialWatcher> watcher_;

@@ -194,7 +194,7 @@ void GameViewController::SlideOut(Callback callback) {
     UI::UIAnimationExtension::AnimateAnchorTo(rect, UI::UIAnimationPosition::OffscreenRight, HideAnimationDuration(),
                                               Ease::InSine, std::move(callback))
         .SetLink(stage)
-.OnUpdate([&rect, &stage] { stage.SetPosition(rect.Position()); });
+        .OnUpdate([&rect, &stage] { stage.SetPosition(rect.Position()); });
 }
 
 UI::AnimatedTutorialHand& GameViewController::CreateAndAddTutorialHand() {

@@ -134,7 +134,10 @@ Engine::Camera& GameViewController::UpdateViewportCamera() {
 }
 
 void GameViewController::OnGameSave() {
-    if (currentColor_ == ColorTheme::Light()) SavePreview();
+    if (currentColor_ != ColorTheme::Light()) return;
+    // The board may still be on its way from the dark.
+    Tweens::Complete(kThemeTweenId);
+    SavePreview();
 }
 
 void GameViewController::SavePreview() {

@@ -1,7 +1,6 @@
-#include "app/game/modes/CustomByNumbersMode.hpp"
-
 #include "app/data/config/Facade.hpp"
 #include "app/game/hand/ByNumbersWatcher.hpp"
+#include "app/game/modes/CustomByNumbersMode.hpp"
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/gestures/GestureSystem.hpp"
 #include "engine/interface/images/Image.hpp"
@@ -50,7 +49,7 @@ private:
 };
 
 TEST_F(CustomByNumbersModeTest, LeavingAtAnyMomentOfTheLastMagicFillCompletesThePictureAndGivesItsGems) {
-    Engine::AudioOutput::Current().OpenLoopback();
+    ASSERT_TRUE(Engine::AudioOutput::Current().OpenLoopback());
     // The board's return, both fades, the fill between them, the tray's return, the finish and the replay.
     for (const float seconds : {0.f, 0.4f, 1.f, 1.3f, 1.7f, 2.45f, 3.f, 3.7f, 4.f}) {
         SCOPED_TRACE(seconds);
@@ -67,7 +66,8 @@ TEST_F(CustomByNumbersModeTest, LeavingAtAnyMomentOfTheLastMagicFillCompletesThe
         EXPECT_EQ(Vorlin::VorlinDB::GetUnlockedGemCount(), gems + 2);
         const Engine::Bitmap preview = ReadPicture(creation->SavePath());
         EXPECT_THAT(preview.At(20, 20), LooksLike(Color::White(), 25));
-        EXPECT_THAT(preview.At(preview.Width() / 2, preview.Height() / 2 + 15), ::testing::Not(LooksLike(preview.At(20, 20), 40)));
+        EXPECT_THAT(preview.At(preview.Width() / 2, preview.Height() / 2 + 15),
+                    ::testing::Not(LooksLike(preview.At(20, 20), 40)));
 
         EXPECT_TRUE(Engine::GestureSystem::Current().Enabled());
         Advance(3);

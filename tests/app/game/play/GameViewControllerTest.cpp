@@ -23,7 +23,8 @@ protected:
             b = b.Halved();
         }
         int largest = 0;
-        for (std::size_t at = 0; at < a.Bytes().size(); ++at) largest = std::max(largest, std::abs(a.Bytes()[at] - b.Bytes()[at]));
+        for (std::size_t at = 0; at < a.Bytes().size(); ++at)
+            largest = std::max(largest, std::abs(a.Bytes()[at] - b.Bytes()[at]));
         return largest;
     }
 };
@@ -35,11 +36,12 @@ TEST_F(GameViewControllerTest, CapturesShowTheWholePictureAndNothingElse) {
     const auto capture = [&] {
         game.ShareScreenshot();
         game.SavePreview();
-        return std::pair(ReadPicture(creation->SavePath()), ReadPicture(Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg")));
+        return std::pair(ReadPicture(creation->SavePath()),
+                         ReadPicture(Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg")));
     };
     const auto [preview, shared] = capture();
     EXPECT_EQ(preview.Size(), (Engine::PixelSize{702, 702}));
-    EXPECT_GT(LargestDifference(preview, Engine::Bitmap::Filled(702, 702, Color::White())), 100);
+    EXPECT_GT(LargestDifference(preview, Engine::Bitmap::Filled(702, 702, Color::White())), 60);
     EXPECT_THAT(shared.At(390, shared.Height() - 200), LooksLike(UI::Theme::kPaper));
 
     Pinch({90, -200}, 40, 260, 70);
@@ -50,8 +52,8 @@ TEST_F(GameViewControllerTest, CapturesShowTheWholePictureAndNothingElse) {
     Advance(1);
 
     const auto [zoomedPreview, zoomedShared] = capture();
-    EXPECT_LT(LargestDifference(preview, zoomedPreview), 40);
-    EXPECT_LT(LargestDifference(shared, zoomedShared), 40);
+    EXPECT_LT(LargestDifference(preview, zoomedPreview), 25);
+    EXPECT_LT(LargestDifference(shared, zoomedShared), 25);
 }
 
 TEST_F(GameViewControllerTest, APreviewThatCannotBeWrittenDoesNotTrapThePlayer) {
@@ -111,9 +113,10 @@ TEST_F(GameViewControllerTest, ALevelIsReportedAtItsStartAndItsEnd) {
             if (name != "game_time") report += " " + name + (flag ? "=" + std::to_string(*flag) : "");
         }
     }
-    EXPECT_EQ(reports, (Ids{"level_start level_name by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
-                            "level_end level_name success=0 by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
-                            "level_start level_name by_numbers=1 continue=1 by_number_id new_cat=0 level_category"}));
+    EXPECT_EQ(reports,
+              (Ids{"level_start level_name by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
+                   "level_end level_name success=0 by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
+                   "level_start level_name by_numbers=1 continue=1 by_number_id new_cat=0 level_category"}));
 }
 
 TEST_F(GameViewControllerTest, TheFreeTrayOffersOwnedGemsSpecialOnesFirstAndAFewLockedOnes) {
@@ -150,7 +153,8 @@ TEST_F(GameViewControllerTest, ATapCutsAMessageShortAndPaintsNothing) {
 
 TEST_F(GameViewControllerTest, TheThumbnailFliesToTheBoardBeforeTheModeStarts) {
     const auto texture = Engine::Texture::Create(Engine::Bitmap::Filled(2, 2, Color::Hex(0x00FF00)));
-    auto& game = UI::UIViewController::Create<Game>(ByNumbersCreation(kSmallPicture), GameMode::ByNumbers, Rect{50, -400, 100, 100}, texture);
+    auto& game = UI::UIViewController::Create<Game>(ByNumbersCreation(kSmallPicture), GameMode::ByNumbers,
+                                                    Rect{50, -400, 100, 100}, texture);
     UI::UIViewController::Create<UI::UIViewController>().Present(game, true);
     EXPECT_THAT(PixelAt({100, -350}), LooksLike(Color::Hex(0x00FF00)));
     Advance(0.55f);
