@@ -17,6 +17,7 @@
 #include "app/data/startup/LoadingView.hpp"
 #include "app/data/startup/Main.hpp"
 #include "app/game/screen/GameViewController.hpp"
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "core/audio/BundleExtensionsForAudio.hpp"
 #include "core/bundles/BundleManager.hpp"
@@ -166,7 +167,7 @@ void LoadingViewController::CompleteInitialization() {
     Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::Normal);
     UI::TabBarView::Colors() = {.selectedTextTintColor = Facade::MainConfig().tabBarSelectedTextColor,
                                 .unselectedTextTintColor = Facade::MainConfig().tabBarUnSelectedTextColor};
-    // TODO: create the root `VorlinTabBarViewController`.
+    Create<VorlinTabBarViewController>();
     Dismiss(false);
 }
 

@@ -229,14 +229,15 @@ void GameViewController::BackButtonPressed() {
 }
 
 void GameViewController::TipsButtonPressed() {
-    // TODO: gameManager_->gestureManager.Disable(); Present(Create<TipsPopupViewController>(true), true);
+    gameManager_->gestureManager.Disable();
+    Present(Create<TipsPopupViewController>(true), true);
 }
 
 void GameViewController::OnShopItemLongPress(const Painting::InteractAtShopItemEvent& event) {
     if (event.interactionType != Painting::InteractionType::LongPress || !event.shopItem->IsUnlocked()) return;
     DeviceUtility::PlayHapticFeedback();
-    // TODO: gameManager_->gestureManager.Disable(); Present(Create<GemPopupViewController>(GemPopupType::PaintVorlin,
-    // event.shopItem->GetGemId(), true, true), true);
+    gameManager_->gestureManager.Disable();
+    Present(Create<GemPopupViewController>(GemPopupType::PaintVorlin, event.shopItem->GetGemId(), true, true), true);
 }
 
 void GameViewController::OnGameStart() {

@@ -1,0 +1,58 @@
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+
+#include "app/data/gemdex/GemdexLevelManager.hpp"
+#include "app/data/messages/CollectedGemCountMessage.hpp"
+#include "app/screens/collection/MyGemsViewController.hpp"
+#include "app/screens/gallery/MyGalleryViewController.hpp"
+#include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/tabbar/VorlinTabBarView.hpp"
+#include "core/device/DeviceUtility.hpp"
+#include "core/messaging/MessageBus.hpp"
+#include "ui/views/UIFactory.hpp"
+
+namespace Pelmar::Vorlin {
+
+VorlinTabBarViewController::VorlinTabBarViewController()
+    : UI::TabBarViewController(&UI::UIFactory::Create<VorlinTabBarView>()) {}
+
+void VorlinTabBarViewController::Init() {
+    MainView();
+    AddController(Create<LibraryViewController>());
+    AddController(Create<MyGemsViewController>());
+    AddController(Create<MyGalleryViewController>());
+    SetSelectedIndex(kLibraryTab, true);
+    RegisterNotifications();
+}
+
+Vec2 VorlinTabBarViewController::GetBadgePosition(int index) const {
+    return static_cast<const VorlinTabBarView&>(*tabBarView_).GetBadgePosition(index);
+}
+
+void VorlinTabBarViewController::OnIndexSelected(int index, bool alreadySelected) {
+    UI::TabBarViewController::OnIndexSelected(index, alreadySelected);
+    DeviceUtility::PlayHapticFeedback();
+    if (!alreadySelected) return;
+
+    UI::UIViewController* tab = controllers_.at(index).Get();
+    switch (index) {
+        case kLibraryTab:
+            static_cast<LibraryViewController&>(*tab).TabBarOnRefreshController();
+            break;
+        case kGemsTab:
+            static_cast<MyGemsViewController&>(*tab).TabBarOnRefreshController();
+            break;
+        case kGalleryTab:
+            static_cast<MyGalleryViewController&>(*tab).TabBarOnRefreshController();
+            break;
+        default:
+            break;
+    }
+}
+
+void VorlinTabBarViewController::RegisterNotifications() {
+    SetBadgeOn(kGemsTab, static_cast<int>(GemdexLevelManager::Instance().NewIds().size()));
+    MessageBus::Subscribe<CollectedGemCountMessage>(
+        *this, [this](const CollectedGemCountMessage& message) { SetBadgeOn(kGemsTab, message.collectedGemCount); });
+}
+
+}  // namespace Pelmar::Vorlin
