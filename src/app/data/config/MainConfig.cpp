@@ -28,6 +28,8 @@ MainConfig::MainConfig() {
     popupRelativeWidth_ = ForPopups(0.88f, 0.66f);
     popupWidthHeightRatio_ = 1.32f;
     useSafeArea_ = true;
+    // Room for a title in the script face, whose swashes run above and below its line.
+    titleContainerHeight = 64;
 
     // Phone, tablet.
     tabBarItemHeight_ = {58, 64};
