@@ -6,6 +6,7 @@
 #include "app/data/fonts/TextExtensions.hpp"
 #include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/data/helpers/CalendarExtensions.hpp"
+#include "core/utility/StringUtilityExtensions.hpp"
 #include "ui/buttons/BetterButton.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/theme/Make.hpp"
@@ -66,7 +67,9 @@ void DateGridView::SetHeaderData(std::string title) {
 
 void DateGridView::SetDateData(const Engine::DateTime& date) {
     yearLabel_->SetText(CalendarExtensions::ToStringInActualOrGregorianCalendar(date, "yyyy"));
-    monthLabel_->SetText(CalendarExtensions::ToStringInActualOrGregorianCalendar(date, "MMMM"));
+    // Some languages write their months in lower case, which looks unfinished in a title.
+    monthLabel_->SetText(Utility::StringUtilityExtensions::CapitalizeFirstLetter(
+        CalendarExtensions::ToStringInActualOrGregorianCalendar(date, "MMMM")));
 }
 
 void DateGridView::OnBackClickHandler() {
