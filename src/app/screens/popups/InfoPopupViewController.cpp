@@ -4,9 +4,13 @@
 
 #include "app/data/categories/VorlinCategory.hpp"
 #include "app/data/config/BuildConfig.hpp"
-#include "app/data/images/ImageProvider.hpp"
 #include "app/screens/popups/InfoPopupView.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
+#include "engine/graphics/Texture.hpp"
+#include "engine/images/ImageCodec.hpp"
+#include "engine/network/WebRequest.hpp"
+#include "engine/runtime/Log.hpp"
+#include "engine/tasks/Workers.hpp"
 #include "ui/animation/UIAnimationExtension.hpp"
 #include "ui/presentation/BlurPresentationController.hpp"
 #include "ui/views/UIFactory.hpp"
@@ -83,11 +87,31 @@ void InfoPopupViewController::RegisterEvent() {
 }
 
 void InfoPopupViewController::SetCategoryPattern(std::string_view bannerCategoryID) {
-    const std::string path = fmt::format("banners/{}/background@3x.png", bannerCategoryID);
-    ImageProvider::Instance().Load(BuildConfig::Instance().ContentURL(path),
-                                   [view = popupView_](const std::shared_ptr<Engine::Texture>& texture) {
-                                       if (view) view->SetPattern(texture);
-                                   });
+    MainView().StartRoutine(GetBackgroundTexture(std::string(bannerCategoryID), [this](Engine::TexturePtr texture) {
+        popupView_->SetPattern(std::move(texture));
+    }));
+}
+
+Routine InfoPopupViewController::GetBackgroundTexture(std::string bannerId, TextureCallback callback) {
+    const std::string address =
+        BuildConfig::Instance().ContentURL(fmt::format("banners/{}/background@3x.png", bannerId));
+    Engine::WebRequest transfer(Engine::WebQuery{.url = address});
+    co_await transfer;
+    Engine::WebResponse& response = transfer.Response();
+    if (!response.Succeeded()) {
+        Log::Warning("{} {}", response.error, address);
+        co_return;
+    }
+    auto decoding = Engine::Workers::Run([file = std::move(response.body)]() -> Engine::TexturePtr {
+        std::optional<Engine::Bitmap> pixels = Engine::ImageCodec::Decode(file);
+        return pixels ? Engine::Texture::Create(std::move(*pixels)) : nullptr;
+    });
+    co_await decoding;
+    if (Engine::TexturePtr texture = decoding.Result()) {
+        callback(std::move(texture));
+    } else {
+        Log::Warning("The banner background is no image: {}", address);
+    }
 }
 
 UI::PresentationControllerPtr InfoPopupViewController::PresentationController(UIViewController& presented,

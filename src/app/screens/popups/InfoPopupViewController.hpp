@@ -6,6 +6,7 @@
 
 #include "app/data/fonts/FontStyle.hpp"
 #include "app/data/messages/IValidationAwaiter.hpp"
+#include "engine/routines/Routine.hpp"
 #include "ui/screens/UIViewController.hpp"
 
 namespace Pelmar::Engine {
@@ -42,7 +43,11 @@ public:
 private:
     void ViewDidLoad() override;
     void RegisterEvent();
+    using TextureCallback = std::function<void(std::shared_ptr<Engine::Texture>)>;
+
     void SetCategoryPattern(std::string_view bannerCategoryID);
+    /// Hosted by the main view, it ends with the popup. A failure is logged, and `callback` is not called.
+    static Routine GetBackgroundTexture(std::string bannerId, TextureCallback callback);
     void ShowPopup(Callback callback);
     void HidePopup(Callback callback);
 

@@ -1,0 +1,114 @@
+#include <string>
+
+#include "app/data/database/VorlinDB.hpp"
+#include "app/screens/popups/AwaitingScreen.hpp"
+#include "app/screens/popups/InfoPopupView.hpp"
+#include "app/screens/popups/InfoPopupViewController.hpp"
+#include "engine/graphics/Sprite.hpp"
+#include "engine/interface/images/Image.hpp"
+#include "support/AppTest.hpp"
+#include "ui/buttons/PelmarButton.hpp"
+
+namespace Pelmar::Testing {
+
+class InfoPopupTest : public AppTest {
+protected:
+    using Popup = Vorlin::InfoPopupViewController;
+
+    InfoPopupTest() { Launch(); }
+
+    AwaitingScreen& Presenter() {
+        auto& screen = UI::UIViewController::Create<AwaitingScreen>();
+        UI::UIViewController::Create<UI::UIViewController>().Present(screen, false);
+        Settle();
+        return screen;
+    }
+    Popup& Show(Popup& popup, AwaitingScreen& presenter) {
+        presenter.Present(popup, true);
+        Settle();
+        return popup;
+    }
+    static Vorlin::InfoPopupView& View() { return Get<Vorlin::InfoPopupView>(); }
+    static UI::PelmarButton& Button() { return *View().Owner().FindInChildren<UI::PelmarButton>(); }
+    static const Engine::Label& Message() { return *View().Owner().FindInChildren<Engine::Label>(); }
+    void TapBackdrop() { Tap(Vec2{0, Engine::Screen::SizeInPoints().y / 2 - 20}); }
+};
+
+TEST_F(InfoPopupTest, InfoAndAlertDifferOnlyInTheirColour) {
+    const std::pair<Popup& (*)(std::string_view, Popup::Callback), Color> presets[] = {
+        {&Popup::Info, Color::Hex(0x68C388)},
+        {&Popup::Alert, Color::Hex(0xFF4E30)},
+    };
+    AwaitingScreen& presenter = Presenter();
+    for (const auto& [make, color] : presets) {
+        Popup& popup = Show(make("ok", {}), presenter);
+        EXPECT_EQ(Message().Text(), "OK");
+        EXPECT_EQ(Message().GetColor(), color);
+        EXPECT_EQ(Button().TopColor(), color);
+        EXPECT_EQ(View().Pattern().GetColor(), Color::Hex(0xF0EBEB));
+        // The same script style on both.
+        EXPECT_EQ(Button().TextComponent().GetFont(), Message().GetFont());
+        EXPECT_EQ(Button().TextComponent().GetFontMaterial(), Message().GetFontMaterial());
+        popup.Dismiss(false);
+        Settle();
+    }
+}
+
+TEST_F(InfoPopupTest, OnlyTheButtonClosesAndTheCallbackFollowsTheDismissal) {
+    AwaitingScreen& presenter = Presenter();
+    const auto category = Vorlin::VorlinDB::GetDrawingCategory("winter");
+    int called = 0;
+    Popup& popup =
+        Show(UI::UIViewController::Create<Popup>("First line\\nSecond line", *category, [&] { ++called; }), presenter);
+    EXPECT_EQ(Message().Text(), "First line\nSecond line");
+    EXPECT_EQ(Message().GetColor(), category->GetColor());
+
+    TapBackdrop();
+    Settle();
+    EXPECT_FALSE(popup.IsDismissed());
+    Tap(Button());
+    Step();
+    EXPECT_EQ(called, 0);
+    Settle();
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_TRUE(presenter.answers.empty());
+}
+
+TEST_F(InfoPopupTest, WithAnAwaiterClosingAnswersOnceAndCallsBackAtOnce) {
+    AwaitingScreen& presenter = Presenter();
+    int called = 0;
+    Popup& popup = Popup::Info("ok", [&] { ++called; });
+    popup.validationAwaiter = &presenter;
+    Show(popup, presenter);
+    Tap(Button());
+    EXPECT_EQ(presenter.answers, std::vector<bool>{true});
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(popup.IsDismissed());
+    Settle();
+    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(InfoPopupTest, ACategoryPopupWearsItsBannersBackgroundOrKeepsItsPattern) {
+    AwaitingScreen& presenter = Presenter();
+    for (const std::string id : {"winter", "flowers"}) {
+        Popup& popup =
+            Show(UI::UIViewController::Create<Popup>("Soon", *Vorlin::VorlinDB::GetDrawingCategory(id)), presenter);
+        Advance(0.5f);
+        const auto& sprite = View().Pattern().GetSprite();
+        const std::vector<std::string> warnings = log.TakeWarnings();
+        if (id == "winter") {
+            EXPECT_THAT(sprite->GetTexture()->Name(), ::testing::Not(::testing::HasSubstr("pattern")));
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            EXPECT_THAT(sprite->GetTexture()->Name(), ::testing::HasSubstr("pattern"));
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings.front(), ::testing::EndsWith("banners/flowers/background@3x.png"));
+        }
+        popup.Dismiss(false);
+        Settle();
+    }
+}
+
+}  // namespace Pelmar::Testing
