@@ -16,6 +16,8 @@ namespace Pelmar::Testing {
 /// The real app, with the game screen opened directly on a shipped picture.
 class GameScreenTest : public AppTest {
 protected:
+    using AppTest::AppTest;
+
     static constexpr const char* kSmallPicture = "debugcreative_004";
     static constexpr const char* kMagicPicture = "fox_001";
 

@@ -58,7 +58,9 @@ private:
     void ViewDidLoad() override;
     void ViewWillAppear() override;
     void ViewDidDisappear() override;
-    void UIViewController_OnOrientationDidChange() override { SetLayout(); }
+    void UIViewController_OnOrientationDidChange() override {
+        if (IsViewLoaded()) SetLayout();
+    }
     void SetLayout() override;
 
     void ComputeItemSize();

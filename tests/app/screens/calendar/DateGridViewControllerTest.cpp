@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,7 +25,8 @@ protected:
     static constexpr int kToday = 8;
     static constexpr int kAvailableDay = 5;
 
-    explicit DailyCalendarTest(std::string locale = "en-US") {
+    explicit DailyCalendarTest(std::string locale = "en-US", const Engine::ScreenSettings& screen = {})
+        : GameScreenTest(screen) {
         Fakes().device.locale = std::move(locale);
         Fakes().clock.now = {2022, 4, 2, 10, 30};
         Launch();
@@ -233,6 +235,25 @@ TEST_F(DailyCalendarTest, AFlungGridGlidesOnAndTheHeaderFollowsTheMonths) {
     Tap(Cell(1));
     player.WaitForGame();
     EXPECT_EQ(Player::Game().GetCreation()->id, "mandala_51");
+}
+
+class TabletCalendarTest : public DailyCalendarTest {
+protected:
+    TabletCalendarTest() : DailyCalendarTest("en-US", {.device = Engine::DeviceKind::Tablet}) {}
+};
+
+TEST_F(TabletCalendarTest, ATabletShowsThreeColumnsInBothOrientations) {
+    Calendar& calendar = Open();
+    for (const auto orientation : {Engine::ScreenOrientation::Portrait, Engine::ScreenOrientation::Landscape}) {
+        Engine::Screen::SetOrientation(orientation);
+        UI::UIViewController::OrientationDidChange();
+        Settle();
+        const float side = std::floor(Grid().GetLayoutRect().Width() / 3);
+        EXPECT_EQ(calendar.ItemSizeFor(Grid(), {0, 0}), Vec2{side});
+        const auto top = [](int item) { return Cell(item).GetLayoutRect().WorldBounds().Max().y; };
+        EXPECT_EQ(top(6), top(8));
+        EXPECT_NE(top(8), top(9));
+    }
 }
 
 class FrenchCalendarTest : public DailyCalendarTest {
