@@ -11,9 +11,9 @@ class ContactConfig final : public Config {
 public:
     /// The base font size, and its multiples for the hint, the fields and the title.
     float PoliceSize() const { return Read(policeSize_); }
-    float policeSubstitleRatio = 0.85f;
+    float policeSubstitleRatio = 0.75f;
     float policeFormRatio = 1.2f;
-    float policeMainTitleRatio = 2.2f;
+    float policeMainTitleRatio = 2;
 
     float ButtonSize() const { return Read(buttonSize_); }
     float BorderHeight() const { return Read(borderHeight_); }
