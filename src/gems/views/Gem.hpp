@@ -9,6 +9,7 @@
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/Sprite.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/tweens/Tween.hpp"
 #include "gems/catalogue/GemInfos.hpp"
@@ -76,6 +77,11 @@ public:
 
     /// The additive material of the sparkles of scene and interface gems.
     static const Engine::MaterialPtr& SharedSparkleMaterial();
+
+    /// The sparkle of a scene or interface gem: its colour, and the seconds that it takes to fade out. A batched gem's
+    /// sparkle fades in its batch.
+    Color sparkleColor = Color::White();
+    float sparkleAnimationDuration = 0.5f;
 
 protected:
     /// The object for a new gem, once its art is known to be there.

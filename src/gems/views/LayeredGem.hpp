@@ -21,8 +21,6 @@ public:
     }
 
 protected:
-    static constexpr float kSparkleSeconds = 0.5f;
-
     void ApplyToDrawables(Engine::MaterialPtr stoneMaterial) {
         stone_->SetMaterial(std::move(stoneMaterial));
         SetRendererAngleOffset(RandomVirtualRotation());
@@ -39,7 +37,7 @@ protected:
         sparkle_->GetTransform().SetLocalAngle(static_cast<float>(Engine::Random::Range(0, 360)));
         SetSparkleAlpha(GetAlpha());
         // The sparkle is the target, so that whoever ends the gem's tweens does not leave it alight.
-        Tweens::Fade(*sparkle_, 0, kSparkleSeconds).SetLink(*this).OnComplete(std::move(callback));
+        Tweens::Fade(*sparkle_, 0, sparkleAnimationDuration).SetLink(*this).OnComplete(std::move(callback));
     }
 
     Drawable* shadow_ = nullptr;
@@ -49,7 +47,7 @@ protected:
 private:
     void SetRendererAngleOffset(float offset) override { stone_->SetColor({offset, 0, 0, 1}); }
     float GetAlpha() const override { return stone_->GetColor().a; }
-    void SetSparkleAlpha(float alpha) { sparkle_->SetColor(Color::White().WithAlpha(alpha)); }
+    void SetSparkleAlpha(float alpha) { sparkle_->SetColor(sparkleColor.WithAlpha(alpha)); }
 
     void TryEnableSparkle(bool enable) override {
         enableSparkle_ = enable && HasSparkle();

@@ -16,17 +16,6 @@ constexpr float kPhoneWidthShare = 0.8f;
 constexpr float kTabletWidthShare = 0.5f;
 constexpr float kLogoWidthShare = 0.2f;
 
-constexpr float kTitleZoneHeight = 60;
-constexpr float kSubTitleTextHeight = 40;
-constexpr float kSeparatorTopMargin = 5;
-constexpr float kLogoTopMargin = 15;
-constexpr float kLogoBottomMargin = 5;
-constexpr float kSubTitleBottomMargin = 5;
-
-constexpr float kAnimationDuration = 1.25f;
-constexpr float kAngleOfAnimatedRotation = 360;
-constexpr Ease kEasingRotationFunction = Ease::InOutExpo;
-
 }  // namespace
 
 LoadingHUDView& LoadingHUDView::Build() {
@@ -52,14 +41,14 @@ void LoadingHUDView::Init() {
     Extensions::SetWidth(popupContainer_, width);
 
     Extensions::SetTopMargin(title_, 0);
-    Extensions::SetHeight(title_, kTitleZoneHeight);
-    Extensions::SetUnder(lineSeparator_, title_, kSeparatorTopMargin);
-    Extensions::SetUnder(logoContainer_, lineSeparator_, kLogoTopMargin);
+    Extensions::SetHeight(title_, titleZoneHeight);
+    Extensions::SetUnder(lineSeparator_, title_, separatorTopMargin);
+    Extensions::SetUnder(logoContainer_, lineSeparator_, logoTopMargin);
     Extensions::SetSize(logoContainer_, Vec2{width * kLogoWidthShare});
     TurnLogo();
-    Extensions::SetUnder(subTitle_, logoContainer_, kLogoBottomMargin);
-    Extensions::SetHeight(subTitle_, kSubTitleTextHeight);
-    Extensions::ExpandHeightUnderChild(popupContainer_, subTitle_, kSubTitleBottomMargin);
+    Extensions::SetUnder(subTitle_, logoContainer_, logoBottomMargin);
+    Extensions::SetHeight(subTitle_, subTitleTextHeight);
+    Extensions::ExpandHeightUnderChild(popupContainer_, subTitle_, subTitleBottomMargin);
 }
 
 void LoadingHUDView::SetData(const LoadingHUDData& data) {
@@ -74,8 +63,8 @@ void LoadingHUDView::SetData(const LoadingHUDData& data) {
 }
 
 void LoadingHUDView::TurnLogo() {
-    Tweens::RotateBy(loadingLogo_->GetTransform(), -kAngleOfAnimatedRotation, kAnimationDuration)
-        .SetEase(kEasingRotationFunction)
+    Tweens::RotateBy(loadingLogo_->GetTransform(), -angleOfAnimatedRotation, animationDuration)
+        .SetEase(easingRotationFunction)
         .SetLoops(kEndlessLoops);
 }
 

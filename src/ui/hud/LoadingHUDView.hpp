@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/text/fonts/FontMaterial.hpp"
+#include "engine/tweens/Ease.hpp"
 #include "ui/hud/IHUDView.hpp"
 #include "ui/theme/Theme.hpp"
 
@@ -36,6 +37,18 @@ public:
 
     void Init() override;
     void SetData(const LoadingHUDData& data);
+
+    // Read by `Init`, in points and seconds.
+    float titleZoneHeight = 60;
+    float subTitleTextHeight = 40;
+    float separatorTopMargin = 5;
+    float logoTopMargin = 15;
+    float logoBottomMargin = 5;
+    float subTitleBottomMargin = 5;
+    /// One turn of the logo, which starts again as soon as it ends.
+    float animationDuration = 1.25f;
+    float angleOfAnimatedRotation = 360;
+    Ease easingRotationFunction = Ease::InOutExpo;
 
 private:
     void TurnLogo();

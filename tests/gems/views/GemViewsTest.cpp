@@ -142,6 +142,32 @@ TEST_F(GemViews, EachVariantSparklesOnEveryCatalogueFrameAtItsHighlight) {
     }
 }
 
+TEST_F(GemViews, ALayeredGemsSparkleTakesItsColourAndFadesInItsTime) {
+    constexpr Color kAmber{1, 0.75f, 0.25f, 1};
+    std::array<Gem*, 2> gems{&SceneGemImpl::Instantiate("brillant-011", &board),
+                             &Gem::Instantiate("brillant-011", &canvas)};
+    for (Gem* gem : gems) {
+        gem->sparkleColor = kAmber;
+        gem->sparkleAnimationDuration = 1;
+        gem->CopyAspectFrom(*gems[0]);
+        gem->SetAlpha(0.5f);
+    }
+    const auto& sceneSparkle = *gems[0]->GraphicComponents()[2]->GetComponent<Engine::SpriteRenderer>();
+    const auto& imageSparkle = *gems[1]->GraphicComponents()[2]->GetComponent<Engine::Image>();
+
+    ASSERT_TRUE(StepUntil([&] { return sceneSparkle.GetColor().a > 0; }));
+    for (const Color lit : {sceneSparkle.GetColor(), imageSparkle.GetColor()}) {
+        EXPECT_EQ(lit.WithAlpha(1), kAmber);
+        EXPECT_LE(lit.a, 0.5f);
+    }
+    Advance(0.6f);
+    EXPECT_GT(sceneSparkle.GetColor().a, 0);
+    EXPECT_GT(imageSparkle.GetColor().a, 0);
+    Advance(0.5f);
+    EXPECT_EQ(sceneSparkle.GetColor().a, 0);
+    EXPECT_EQ(imageSparkle.GetColor().a, 0);
+}
+
 TEST_F(GemViews, TheFirstTurnTakesFiveSecondsAndEachGemKeepsItsOffset) {
     Gem& gem = Gem::Instantiate("coeur-003", &board);
     gem.AddAngleOffset(-90 - 360 * gem.RandomVirtualRotation());

@@ -2,6 +2,7 @@
 #include "support/UITest.hpp"
 #include "ui/buttons/BetterButton.hpp"
 #include "ui/hud/HUDController.hpp"
+#include "ui/hud/LoadingHUDView.hpp"
 #include "ui/hud/LoadingView.hpp"
 
 namespace Pelmar::UI {
@@ -42,6 +43,18 @@ TEST_F(HUDTest, OneHideFreesTheScreenHoweverTheShowsOverlapped) {
         EXPECT_EQ(HUDCount(), 0u);
         EXPECT_TRUE(ScreenTakesTaps());
     }
+}
+
+TEST_F(HUDTest, TheLoadingPanelTakesFourFifthsOfAPhoneAndItsOwnSpacings) {
+    LoadingHUDView& view = Show<LoadingHUDView>(LoadingHUDView::Build);
+    view.titleZoneHeight = 80;
+    view.Init();
+    const Engine::SceneObject& panel = *view.Owner().FindChild("Panel");
+    const float width = Engine::Screen::SizeInPoints().x * 0.8f;
+
+    EXPECT_FLOAT_EQ(panel.GetLayoutRect().Width(), width);
+    EXPECT_EQ(panel.FindChild("Logo")->GetLayoutRect().Size(), Vec2(width / 5));
+    EXPECT_FLOAT_EQ(panel.FindChild("Title")->GetLayoutRect().Height(), 80);
 }
 
 TEST_F(HUDTest, TheLoadingViewFadesBothWaysAndBlocksUntilRemoved) {
