@@ -6,6 +6,7 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "engine/graphics/Sprite.hpp"
 #include "painting/board/BoardView.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -30,6 +31,18 @@ MainConfig::MainConfig() {
     useSafeArea_ = true;
     // Room for a title in the script face, whose swashes run above and below its line.
     titleContainerHeight = 64;
+
+    // The game's own look and pace, where they differ from the defaults.
+    vorlinBackgroundColor = UI::Theme::kPaper;
+    // The fonts of the game's messages and of the grids' headers have a white outline.
+    mainTextColor = UI::Theme::kDeepPink;
+    vorlinPinkColor = UI::Theme::kPink;
+    tabBarUnSelectedTextColor = UI::Theme::kMutedInk;
+    themeLightTextColor = UI::Theme::kDeepPink;
+    MessagePopupAnimationDuration = 0.5f;
+    MessagePopupMessageDuration = 2;
+    recapPopupButtonBottomMargin = 24;
+    loadingIconShadowOffsetRatio = {-0.008f, -0.014f};
 
     // Phone, tablet.
     tabBarItemHeight_ = {58, 64};

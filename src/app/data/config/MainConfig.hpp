@@ -55,14 +55,14 @@ public:
     float titleContainerBottomMargin = 5;
 
     // Colours.
-    Color vorlinBackgroundColor = UI::Theme::kPaper;
-    /// Of the game's messages and of the grids' headers, whose fonts have a white outline.
-    Color mainTextColor = UI::Theme::kDeepPink;
-    Color vorlinPinkColor = UI::Theme::kPink;
+    Color vorlinBackgroundColor = Color::Hex(0xF0EBEB);
+    /// Of the game's messages and of the grids' headers.
+    Color mainTextColor = Color::White();
+    Color vorlinPinkColor = Color::Hex(0xE7769C);
     Color tabBarSelectedTextColor = Color::White();
-    Color tabBarUnSelectedTextColor = UI::Theme::kMutedInk;
+    Color tabBarUnSelectedTextColor = Color::Hex(0x938D8D);
     Color themeLightColor = Color::White();
-    Color themeLightTextColor = UI::Theme::kDeepPink;
+    Color themeLightTextColor = Color::Hex(0xEB5081);
     Color themeDarkColor = Color::Black();
     Color themeDarkTextColor = Color::White();
     Color white = Color::White();
@@ -89,8 +89,8 @@ public:
     int ByNumbersUnlockedCount = 3;
 
     // The game's messages.
-    float MessagePopupAnimationDuration = 0.5f;
-    float MessagePopupMessageDuration = 2;
+    float MessagePopupAnimationDuration = 5;
+    float MessagePopupMessageDuration = 3;
     Ease MessagePopupShowAnimationEase = Ease::OutSine;
     Ease MessagePopupHideAnimationEase = Ease::InSine;
     float MessageMaxFontSize() const { return Read(messageMaxFontSize_); }
@@ -165,7 +165,7 @@ public:
     Insets recapPopupTextMargin{.left = 24, .bottom = 12, .right = 24, .top = 28};
     float recapPopupLogoHeight = 140;
     float recapPopupButtonTopMargin = 5;
-    float recapPopupButtonBottomMargin = 24;
+    float recapPopupButtonBottomMargin = 5;
     /// A gem leaps out, lingers at the top of its arc, and dives.
     Engine::Curve recapPopupAnimationGemSpeedCurve{{0, 0, 0, 1.8f}, {0.5f, 0.42f, 0.35f, 0.35f}, {1, 1, 2.2f, 0}};
     float recapPopupAnimationMinDuration = 1.5f;
@@ -204,7 +204,7 @@ public:
     // The loading screen.
     float LoadingTitleHeightRatio() const { return Read(loadingTitleHeightRatio_); }
     float LoadingIconWidthRatio() const { return Read(loadingIconWidthRatio_); }
-    Vec2 loadingIconShadowOffsetRatio{-0.008f, -0.014f};
+    Vec2 loadingIconShadowOffsetRatio{0, 0};
 
 private:
     GenericConfigEntry<float> popupMaxWidth_;
