@@ -86,6 +86,10 @@ TEST_F(RTreeTest, AgreesWithAPlainScanHoweverItWasFilled) {
 }
 
 TEST_F(RTreeTest, BulkLoadingPacksFullNodes) {
+    const RTree<Box> narrow(3), standard;
+    EXPECT_EQ(std::tuple(narrow.MaxEntries(), narrow.MinEntries(), standard.MaxEntries(), standard.MinEntries()),
+              std::tuple(4u, 2u, 9u, 4u));
+
     const std::vector<Box> boxes = RandomBoxes(100);
     RTree<Box> tree;
     tree.BulkLoad(std::span(boxes).first(9));
