@@ -89,6 +89,7 @@ public:
     /// The picture's free creation that was painted last.
     static CreationPtr GetDrawingFreeCreation(std::string_view vorlinId);
     static int CompletedByNumbersCount(std::string_view category);
+    /// Those whose colour model the content still has.
     static int CountCompletedByNumbersFor(std::string_view drawingID);
     /// The sum over these pictures, in one query.
     static int CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings);

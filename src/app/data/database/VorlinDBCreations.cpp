@@ -1,6 +1,7 @@
 // The save's table of creations.
 
 #include <algorithm>
+#include <set>
 
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/VorlinDB.hpp"
@@ -50,8 +51,16 @@ int VorlinDB::CompletedByNumbersCount(std::string_view category) {
 }
 
 int VorlinDB::CountCompletedByNumbersFor(std::string_view drawingID) {
-    const Engine::SqlParameters parameters{CreationStatus::COMPLETED, drawingID};
-    return Saves().QueryValue("SELECT COUNT(*) FROM Creation WHERE type = ? AND vorlin = ?", parameters).As<int>();
+    const std::vector<Engine::SqlRow> completed = Saves().QueryRows(
+        "SELECT id FROM Creation WHERE type = ? AND vorlin = ?", {CreationStatus::COMPLETED, drawingID});
+    if (completed.empty()) return 0;
+    // A creation counts while the content still has its colour model.
+    std::set<std::string> models;
+    for (const Engine::SqlRow& row : Content().QueryRows("SELECT id FROM ByNumber WHERE drawingID = ?", {drawingID})) {
+        models.insert(row[0].As<std::string>());
+    }
+    return static_cast<int>(std::ranges::count_if(
+        completed, [&](const Engine::SqlRow& row) { return models.contains(row[0].As<std::string>()); }));
 }
 
 int VorlinDB::CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings) {

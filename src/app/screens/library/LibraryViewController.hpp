@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,8 @@ private:
     void LoadBanners(const std::vector<VorlinCategory>& banners);
     void AddBanner(BannerType type, std::string id, Color color, std::optional<VorlinCategory> category = {});
     void CountTotals();
-    static int GetCompletedByNumbersInfo(const VorlinCategory& category);
+    /// The completed colour models of the category's released pictures, as last counted.
+    int GetCompletedByNumbersInfo(const VorlinCategory& category) const;
     int RowCount() const { return static_cast<int>(model_.size()); }
     bool IsList(const UI::UICollectionView& collection) const;
     UI::UICollectionViewCell& StripCellAt(UI::IndexPath indexPath);
@@ -111,11 +114,18 @@ private:
     std::vector<LibraryModel> model_;
     /// The rows before this one repeat pictures of the others, and stay out of the totals.
     int firstCountedRow_ = 0;
+    /// The category of each picture that the rows show.
+    std::map<std::string, std::string, std::less<>> rowOfPicture_;
+    std::map<std::string, int, std::less<>> completedByCategory_;
+    /// The completed creations whose picture or colour model the content no longer has; each is told once.
+    std::set<std::string> lostCreations_;
     int totalByNumbers_ = 0;
     int totalCompletedByNumbers_ = 0;
     bool isInitialized_ = false;
     bool creationDidChange_ = false;
     bool popupTemporaryDisabled_ = false;
+    /// The height of the tab strip that the list was laid out above; the strip grows with the first gem.
+    float sectionMenuHeight_ = 0;
 };
 
 }  // namespace Pelmar::Vorlin

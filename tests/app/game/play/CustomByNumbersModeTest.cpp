@@ -53,7 +53,8 @@ TEST_F(CustomByNumbersModeTest, LeavingAtAnyMomentOfTheLastMagicFillCompletesThe
     // The board's return, both fades, the fill between them, the tray's return, the finish and the replay.
     for (const float seconds : {0.f, 0.4f, 1.f, 1.3f, 1.7f, 2.45f, 3.f, 3.7f, 4.f}) {
         SCOPED_TRACE(seconds);
-        const auto version = fmt::format("{:03}", Vorlin::VorlinDB::GetUnlockedGemCount() + 1);
+        // Never the first of a cut, a diamond that some of its turns leave as pale as the paper.
+        const auto version = fmt::format("{:03}", Vorlin::VorlinDB::GetUnlockedGemCount() + 2);
         const auto creation = NewCreation("poire-" + version + "C,ovale-" + version + "M");
         const int gems = Vorlin::VorlinDB::GetUnlockedGemCount();
         Open(creation);

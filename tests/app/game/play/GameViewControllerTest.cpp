@@ -113,10 +113,11 @@ TEST_F(GameViewControllerTest, ALevelIsReportedAtItsStartAndItsEnd) {
             if (name != "game_time") report += " " + name + (flag ? "=" + std::to_string(*flag) : "");
         }
     }
+    // The picture is one of the library's newest.
     EXPECT_EQ(reports,
-              (Ids{"level_start level_name by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
-                   "level_end level_name success=0 by_numbers=1 continue=0 by_number_id new_cat=0 level_category",
-                   "level_start level_name by_numbers=1 continue=1 by_number_id new_cat=0 level_category"}));
+              (Ids{"level_start level_name by_numbers=1 continue=0 by_number_id new_cat=1 level_category",
+                   "level_end level_name success=0 by_numbers=1 continue=0 by_number_id new_cat=1 level_category",
+                   "level_start level_name by_numbers=1 continue=1 by_number_id new_cat=1 level_category"}));
 }
 
 TEST_F(GameViewControllerTest, TheFreeTrayOffersOwnedGemsSpecialOnesFirstAndAFewLockedOnes) {
