@@ -1,7 +1,9 @@
 // The links that open the daily calendar, at the launch or while the game runs, and the calendar's banner.
 
 #include <string_view>
+#include <utility>
 
+#include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/records/SemiCreation.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/screens/calendar/DateGridViewController.hpp"
@@ -70,10 +72,14 @@ void LibraryViewController::InstantlyDissmissAllPresentingController(const Callb
     // A dismissal from a tab removes the whole chain above it at once; the bound only guards against a screen that
     // presents another as it goes.
     constexpr int kMostDismissals = 8;
+    // Any tab that comes into view on the way would show the recap, only for it to be swept away at once.
+    int& waitingForRecap = GemdexLevelManager::Instance().gemCountWaitingForRecap;
+    const int waiting = std::exchange(waitingForRecap, 0);
     for (int dismissal = 0; dismissal < kMostDismissals && tab->PresentedViewController(); ++dismissal) {
         tab->Dismiss(false);
     }
     if (tab != this && tabBar) tabBar->SetSelectedIndex(kLibraryTab);
+    waitingForRecap += waiting;
     if (callback) callback();
 }
 
