@@ -17,12 +17,14 @@
 #include "app/screens/library/LibraryCollectionTitleViewCell.hpp"
 #include "app/screens/library/LibraryCollectionTotalViewCell.hpp"
 #include "app/screens/library/LibraryCollectionView.hpp"
+#include "app/screens/library/LibraryHeaderView.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
 #include "app/screens/library/LibraryVorlinCollectionView.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "core/messaging/MessageBus.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "support/AppTest.hpp"
 #include "support/PictureCells.hpp"
@@ -272,6 +274,26 @@ TEST_F(LibraryTest, TappingTheSelectedLibraryTabScrollsBackToTheTop) {
     Tap(Tab(0));
     Advance(1);
     EXPECT_NEAR(List().ContentLayoutRect().AnchoredPosition().y, 0, 0.5f);
+}
+
+TEST_F(LibraryTest, ATurnedTabletLaysTheListOutAgainWhereItWas) {
+    Launch();
+    Restart({.device = Engine::DeviceKind::Tablet,
+             .orientation = Engine::ScreenOrientation::Portrait,
+             .scale = 1,
+             .safeAreaInsets = {}});
+    WaitForStart();
+    ShowSection(3);
+    const float scrolled = List().ContentLayoutRect().AnchoredPosition().y;
+
+    Engine::Screen::Turn();
+    Step(2);
+    const float width = Engine::Screen::SizeInPoints().x;
+    ASSERT_GT(width, Engine::Screen::SizeInPoints().y);
+    EXPECT_FLOAT_EQ(CellAt<Vorlin::LibraryCollectionTitleViewCell>({3, 0}).GetLayoutRect().Width(), width);
+    EXPECT_FLOAT_EQ(List().ContentLayoutRect().AnchoredPosition().y, scrolled);
+    // The header has gone up with the rows above.
+    EXPECT_GT(CenterOf(Get<Vorlin::LibraryHeaderView>()).y, Engine::Screen::SizeInPoints().y / 2);
 }
 
 TEST_F(LibraryTest, AnAppearanceShowsTheRecapFirstAndThenTheGemOfTheDayOnceADay) {
