@@ -10,6 +10,7 @@
 #include "app/screens/birthdate/BirthdateAssets.hpp"
 #include "app/screens/calendar/CalendarAssets.hpp"
 #include "app/screens/cells/CellAssets.hpp"
+#include "app/screens/collection/CollectionAssets.hpp"
 #include "app/screens/contact/ContactAssets.hpp"
 #include "app/screens/creation/CreationAssets.hpp"
 #include "app/screens/gallery/GalleryAssets.hpp"
@@ -47,6 +48,7 @@ void RegisterAssets() {
     RegisterBirthdateAssets();
     RegisterCalendarAssets();
     RegisterCellAssets();
+    RegisterCollectionAssets();
     RegisterContactAssets();
     RegisterCreationAssets();
     RegisterGalleryAssets();

@@ -16,8 +16,10 @@
 
 namespace Pelmar::Vorlin {
 
+class LibraryCollectionScrollingFollower;
 class MyGemsCollectionView;
 class MyGemsSpecialGemCollectionView;
+class MyGemsSpecialGemCollectionViewCell;
 class MyGemsTitleView;
 
 /// The gem collection: a carousel of the special gems' cards over one row of gems for each shape. Each visit takes the
@@ -68,10 +70,15 @@ private:
     /// Off the screen when the gem is out of view.
     Vec2 GetItemWorldPosition(int currentShapeIndex, int itemIndex);
     void OnSpecialGemAnimationEnd(int newGemCount);
+    /// The card being filled, when it is on the screen.
+    MyGemsSpecialGemCollectionViewCell* CurrentCardOnScreen();
+    /// Ends a running gauge animation at once, counting all of its gems.
+    void FinishGaugeAnimation();
 
     Handle<MyGemsTitleView> titleView_;
     Handle<MyGemsSpecialGemCollectionView> specialGemCollectionView_;
     Handle<MyGemsCollectionView> gemCollectionView_;
+    Handle<LibraryCollectionScrollingFollower> carouselFollower_;
 
     Gems::PackExtensions::ShapeGroups gemCategories_;
     /// In display order.
@@ -90,6 +97,13 @@ private:
     Vec2 categoryItemSize_{80, 100};
     Vec2 specialGemCollectionSize_{80, 150};
     bool ignoreViewWillAppearOnce_ = false;
+    /// The new gems of this load have not flown yet: they fly once, whatever lays the screen out again.
+    bool gaugeAnimationPending_ = false;
+    /// The card whose gauge the new gems are flying into, and how many fly; the screen takes no touch meanwhile.
+    Handle<MyGemsSpecialGemCollectionViewCell> animatedCard_;
+    int flyingGemCount_ = 0;
+    /// The height of the tab strip that the list was placed above; the strip appears with the first gem.
+    float sectionMenuHeight_ = -1;
 };
 
 }  // namespace Pelmar::Vorlin

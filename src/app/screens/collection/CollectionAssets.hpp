@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pelmar::Vorlin {
+
+void RegisterCollectionAssets();
+
+}  // namespace Pelmar::Vorlin

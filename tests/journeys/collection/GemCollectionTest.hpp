@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/data/gemdex/GemdexLevelManager.hpp"
+#include "app/screens/collection/MyGemsViewController.hpp"
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "engine/data/Json.hpp"
+#include "gems/catalogue/GemInfos.hpp"
+#include "gems/catalogue/Pack.hpp"
+#include "support/AppTest.hpp"
+#include "ui/tabbar/TabBarItem.hpp"
+
+namespace Pelmar::Testing {
+
+/// The real app, with gems won and the collection's tab at hand.
+class GemCollectionTest : public AppTest {
+protected:
+    using AppTest::AppTest;
+
+    static Vorlin::GemdexLevelManager& Gemdex() { return Vorlin::GemdexLevelManager::Instance(); }
+
+    /// Gems of the main pack in catalogue order, from the one at `first` to the one before `end`.
+    static std::vector<std::string> MainGems(int first, int end) {
+        const auto pack = Gems::PackExtensions::Gems(Gems::PACK::vorlin);
+        std::vector<std::string> ids;
+        for (int index = first; index < end; ++index) ids.push_back(pack.at(index)->key);
+        return ids;
+    }
+
+    /// As a finished picture wins them.
+    static void Win(const std::vector<std::string>& gems) { Gemdex().UnlockedGems(gems, true); }
+
+    /// Levels of the index in place of the shipped ones, as a launch would read them; the last is the teaser.
+    static void UseLevels(const std::string& levelsJson) {
+        Vorlin::GemdexLevelManager gemdex(*Engine::Json::Parse(levelsJson));
+        gemdex.Init();
+        Vorlin::GemdexLevelManager::SetInstance(gemdex);
+    }
+
+    static UI::TabBarItem& Tab(int index) {
+        for (UI::TabBarItem* item : FindAll<UI::TabBarItem>()) {
+            if (item->Index() == index) return *item;
+        }
+        throw std::runtime_error("There is no tab " + std::to_string(index));
+    }
+
+    /// Taps the tab and waits until the flights of new gems, if any, have landed.
+    Vorlin::MyGemsViewController& OpenCollection() {
+        // The strip shows once the library has appeared with a gem won.
+        auto& tabBar = Required(FindScreen<Vorlin::VorlinTabBarViewController>());
+        // What the library does on coming into view, the strip shows as soon as the player owns a gem.
+        tabBar.MainView().Owner().SetActive(true);
+        Step();
+        Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
+        Advance(0.1f);
+        Settle();
+        return Required(FindScreen<Vorlin::MyGemsViewController>());
+    }
+
+    template <class T>
+    static T& Required(T* found) {
+        if (!found) throw std::runtime_error("Not found");
+        return *found;
+    }
+};
+
+}  // namespace Pelmar::Testing
