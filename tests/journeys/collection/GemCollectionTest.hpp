@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/data/components/NewGemIcon.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
+#include "app/game/gemcard/GemPopupView.hpp"
+#include "app/game/gemcard/GemPopupViewController.hpp"
+#include "app/screens/specialgems/MyGemsSpecialGemCollectionViewCell.hpp"
+#include "ui/buttons/PelmarButton.hpp"
 #include "app/screens/collection/MyGemsViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "engine/data/Json.hpp"
@@ -18,6 +23,8 @@ namespace Pelmar::Testing {
 class GemCollectionTest : public AppTest {
 protected:
     using AppTest::AppTest;
+
+    static constexpr float kCenteringSeconds = 0.6f;
 
     static Vorlin::GemdexLevelManager& Gemdex() { return Vorlin::GemdexLevelManager::Instance(); }
 
@@ -54,9 +61,30 @@ protected:
         tabBar.MainView().Owner().SetActive(true);
         Step();
         Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
-        Advance(0.1f);
-        Settle();
+        WaitForFlights();
         return Required(FindScreen<Vorlin::MyGemsViewController>());
+    }
+
+    /// The carousel centres the card being filled before the gems fly, and each leaves a trail of sparkles.
+    void WaitForFlights() {
+        Advance(kCenteringSeconds);
+        WaitUntil("the landing of the gems", [] { return FindAll<Vorlin::NewGemIcon>().empty(); });
+        Settle();
+    }
+
+    /// The card of that level, in view.
+    static Vorlin::MyGemsSpecialGemCollectionViewCell& Card(int level) {
+        for (auto* card : FindAll<Vorlin::MyGemsSpecialGemCollectionViewCell>()) {
+            if (card->Data().LevelId == level) return *card;
+        }
+        throw std::runtime_error("There is no card of level " + std::to_string(level));
+    }
+
+    /// Validates the gem popup that is showing, as its button does.
+    void TapPopupButton() {
+        auto buttons = Get<Vorlin::GemPopupView>().Owner().FindAllInChildren<UI::PelmarButton>();
+        Tap(Required(buttons.empty() ? nullptr : buttons.front()));
+        Settle();
     }
 
     template <class T>
