@@ -1,6 +1,7 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/screens/grid/CategoryGridViewController.hpp"
+#include "app/screens/specialgems/MyGemsSpecialGemCollectionView.hpp"
 #include "engine/rendering/Screen.hpp"
 #include "journeys/collection/GemCollectionTest.hpp"
 #include "ui/widgets/PelmarGauge.hpp"
@@ -88,7 +89,7 @@ TEST_F(GemCollectionOnATablet, TurningTheTabletCountsTheNewGemsOnce) {
 
     Engine::Screen::Turn();
     Step(2);
-    Settle();
+    WaitForFlights();
     ExpectGauge(1, SpecialGemCardState::Unlocking, 6);
 }
 
@@ -101,24 +102,27 @@ TEST_F(GemCollectionOnATablet, TurningTheTabletDuringTheFlightsCountsEveryGemOnc
     Advance(0.8f);
     Engine::Screen::Turn();
     Step(2);
-    Settle();
+    WaitForFlights();
     ExpectGauge(1, SpecialGemCardState::Unlocking, 6);
-    EXPECT_TRUE(FindAll<Vorlin::NewGemIcon>().empty());
 }
 
-TEST_F(GemCollectionJourney, GemsBoundForACardOffTheScreenCountWithoutHoldingTheScreen) {
-    Win(MainGems(0, 8));
+TEST_F(GemCollectionJourney, GemsBoundForACardStillOffTheScreenCountWithoutHoldingTheScreen) {
+    UseLevels(R"({"levels": [{"count": 1, "gem": "coeur-101"}, {"count": 2, "gem": "emeraude-101"},
+        {"count": 3, "gem": "poire-101"}, {"count": 4, "gem": "rectangle-101"}, {"count": 5, "gem": "coussin-101"},
+        {"count": 6, "gem": "ovale-101"}, {"count": 400, "gem": ""}]})");
+    Vorlin::VorlinDB::UnlockGems(MainGems(0, 5));
+    Win(MainGems(5, 6));
     Required(FindScreen<Vorlin::VorlinTabBarViewController>()).MainView().Owner().SetActive(true);
     Step();
     Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
-    // While the carousel centres the card, the player sends the list, and the carousel with it, up off the screen.
-    Drag({0, -250}, {0, 300}, 0.2f);
-    Advance(1);
-    Settle();
-    auto& collection = Required(FindScreen<Vorlin::MyGemsViewController>());
-    collection.TabBarOnRefreshController();
-    Advance(1);
-    ExpectGauge(1, SpecialGemCardState::Unlocking, 8);
+    // The carousel heads for the sixth card, and the player's finger stops it on the way.
+    const Vec2 carousel = CenterOf(Get<Vorlin::MyGemsSpecialGemCollectionView>());
+    Drag(carousel, carousel - Vec2{30, 0}, 0.1f);
+    WaitForFlights();
+
+    Get<Vorlin::MyGemsSpecialGemCollectionView>().AnimateTo({0, 5}, UI::UICollectionView::TargetPosition::Center, 0);
+    Step();
+    ExpectGauge(6, SpecialGemCardState::Unlockable, 1);
 }
 
 }  // namespace

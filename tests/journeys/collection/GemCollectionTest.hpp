@@ -7,14 +7,14 @@
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/game/gemcard/GemPopupView.hpp"
 #include "app/game/gemcard/GemPopupViewController.hpp"
-#include "app/screens/specialgems/MyGemsSpecialGemCollectionViewCell.hpp"
-#include "ui/buttons/PelmarButton.hpp"
 #include "app/screens/collection/MyGemsViewController.hpp"
+#include "app/screens/specialgems/MyGemsSpecialGemCollectionViewCell.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "engine/data/Json.hpp"
 #include "gems/catalogue/GemInfos.hpp"
 #include "gems/catalogue/Pack.hpp"
 #include "support/AppTest.hpp"
+#include "ui/buttons/PelmarButton.hpp"
 #include "ui/tabbar/TabBarItem.hpp"
 
 namespace Pelmar::Testing {
@@ -59,6 +59,7 @@ protected:
         auto& tabBar = Required(FindScreen<Vorlin::VorlinTabBarViewController>());
         // What the library does on coming into view, the strip shows as soon as the player owns a gem.
         tabBar.MainView().Owner().SetActive(true);
+        tabBar.SetSelectedIndex(Vorlin::VorlinTabBarViewController::kLibraryTab);
         Step();
         Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
         WaitForFlights();

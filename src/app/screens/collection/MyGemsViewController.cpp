@@ -27,6 +27,7 @@
 #include "core/utility/StringUtilityExtensions.hpp"
 #include "engine/culture/Culture.hpp"
 #include "engine/graphics/Sprite.hpp"
+#include "engine/tweens/Tweens.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/scrolling/PelmarNestedScrollRect.hpp"
@@ -180,8 +181,11 @@ void MyGemsViewController::BuildCards(int shownGemCount) {
 }
 
 void MyGemsViewController::AdaptLayout() {
-    // Cards and rows are about to be filled again under the flying gems.
+    // Cards and rows are about to be filled again under the flying gems, and the carousel centred again.
     FinishGaugeAnimation();
+    const bool pending = std::exchange(gaugeAnimationPending_, false);
+    Tweens::Kill(specialGemCollectionView_->ContentLayoutRect());
+    gaugeAnimationPending_ = pending;
     gemCollectionView_->Reload();
     specialGemCollectionView_->Reload();
     if (!gaugeAnimationPending_) return;
@@ -191,8 +195,10 @@ void MyGemsViewController::AdaptLayout() {
         gemCollectionView_->ResetVisiblePositions();
         gemCollectionView_->AnimateTo(UI::IndexPath::Zero(), UI::UICollectionView::TargetPosition::End, 0);
     }
-    specialGemCollectionView_->AnimateTo({0, currentSpecialGemIndex_}, UI::UICollectionView::TargetPosition::Center,
-                                         kCenterCardSeconds, [this] { TryAnimateGauge(); });
+    // A swipe of the carousel cuts the centring short; the gems then fly if their card is still in view.
+    specialGemCollectionView_
+        ->AnimateTo({0, currentSpecialGemIndex_}, UI::UICollectionView::TargetPosition::Center, kCenterCardSeconds)
+        .OnKill([this] { TryAnimateGauge(); });
     carouselFollower_->ForceScrollingTargetUpdate();
 }
 
