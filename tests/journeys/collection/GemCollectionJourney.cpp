@@ -3,7 +3,7 @@
 #include "app/screens/grid/CategoryGridViewController.hpp"
 #include "app/screens/specialgems/MyGemsSpecialGemCollectionView.hpp"
 #include "engine/rendering/Screen.hpp"
-#include "journeys/collection/GemCollectionTest.hpp"
+#include "support/GemCollectionTest.hpp"
 #include "ui/widgets/PelmarGauge.hpp"
 
 namespace Pelmar::Testing {

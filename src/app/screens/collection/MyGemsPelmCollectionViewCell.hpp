@@ -7,7 +7,8 @@
 
 namespace Pelmar::Engine {
 class Image;
-}
+class Label;
+}  // namespace Pelmar::Engine
 
 namespace Pelmar::Gems {
 class Gem;
