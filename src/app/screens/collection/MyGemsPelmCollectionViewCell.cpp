@@ -14,7 +14,7 @@ namespace {
 constexpr float kGemShare = 0.58f;
 /// The empty cut of a locked gem stands a little smaller than the gem would.
 constexpr float kIconShare = 0.56f;
-constexpr float kLockedFaceAlpha = 0.9f;
+constexpr float kLockedFaceAlpha = 0.75f;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "app/screens/specialgems/MyGemsSpecialGemCollectionViewCell.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
+#include "core/localisation/LocalizationManager.hpp"
 #include "core/utility/StringUtilityExtensions.hpp"
 #include "engine/culture/Culture.hpp"
 #include "engine/graphics/Sprite.hpp"
@@ -69,7 +70,7 @@ GemShapeListData BuildGemShapeListData(const std::string& shape, const std::vect
 bool CompareShapeListDatas(const GemShapeListData& a, const GemShapeListData& b) {
     if (a.NewUnlockedCount() != b.NewUnlockedCount()) return a.NewUnlockedCount() > b.NewUnlockedCount();
     if (a.UnlockedCount() != b.UnlockedCount()) return a.UnlockedCount() > b.UnlockedCount();
-    return Loc::Localized(a.Shape()) < Loc::Localized(b.Shape());
+    return Loc::LocalizationManager::CurrentCulture().Compare(Loc::Localized(a.Shape()), Loc::Localized(b.Shape())) < 0;
 }
 
 }  // namespace
