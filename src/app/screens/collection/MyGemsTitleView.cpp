@@ -9,7 +9,14 @@ namespace Pelmar::Vorlin {
 
 MyGemsTitleView& MyGemsTitleView::Build() {
     using namespace UI;
+    constexpr float kFadeHeight = 18;
     auto& view = BuildRoot<MyGemsTitleView>(Frame::TopBand(0));
+    // The list and the carousel pass under the title.
+    view.paper_ = &Make::Block(view, "Paper", Frame::Fill(), Theme::kPaper);
+    view.fade_ =
+        &Make::Picture(view, "collection/fade",
+                       Frame{Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kTop, {0, 0}, {0, kFadeHeight}});
+    view.fade_->SetPreserveAspect(false);
     view.title_ = &Make::Text(view, "Title", Frame::BottomBand(0), Theme::kTitle.Sized(42));
     view.title_->SetWordWrap(false);
     return view;
@@ -17,6 +24,9 @@ MyGemsTitleView& MyGemsTitleView::Build() {
 
 void MyGemsTitleView::Init() {
     UIView::Init();
+    const Color paper = Facade::MainConfig().vorlinBackgroundColor;
+    paper_->SetColor(paper);
+    fade_->SetColor(paper);
     SetLayout();
 }
 
