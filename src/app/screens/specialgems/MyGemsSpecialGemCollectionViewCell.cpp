@@ -38,6 +38,8 @@ constexpr float kVisibleTitleHeight = 40;
 constexpr float kTitleHeight = 45;
 constexpr float kSubTitleHeight = 20;
 constexpr float kPlayButtonHeight = 35;
+/// On a wide card the button keeps a button's proportions.
+constexpr float kPlayButtonMaxWidth = 260;
 constexpr float kGaugeHeight = 40;
 constexpr float kRowSpacing = 10;
 constexpr float kWellAlpha = 0.28f;
@@ -73,7 +75,7 @@ MyGemsSpecialGemCollectionViewCell& MyGemsSpecialGemCollectionViewCell::Build() 
     cell.subTitle_ =
         &Make::Text(cell.centerContainer_, "SubTitle", row, Theme::kTitle.Sized(19), Engine::TextAlignment::Left);
     for (Engine::Label* label : {cell.title_, cell.subTitle_}) label->SetWordWrap(false);
-    cell.playButton_ = &Make::Embed(cell.centerContainer_, row, PelmarButton::Build());
+    cell.playButton_ = &Make::Embed(cell.centerContainer_, Frame::At(Anchor::kTopLeft), PelmarButton::Build());
     cell.gauge_ = &Make::Embed(cell.centerContainer_, row, Components::PelmarGauge::Build());
     cell.newGemIconPrefab_ = Engine::Template<NewGemIcon>(NewGemIcon::Build);
     return cell;
@@ -113,7 +115,7 @@ void MyGemsSpecialGemCollectionViewCell::SetLayout() {
     SetWidth(centerContainer_, std::max(0.f, size.x - 3 * kSideMargin - side));
     SetTopMargin(title_, 0);
     SetHeight(subTitle_, kSubTitleHeight);
-    SetHeight(playButton_, kPlayButtonHeight);
+    Extensions::SetSize(playButton_, std::min(Width(centerContainer_), kPlayButtonMaxWidth), kPlayButtonHeight);
     SetHeight(gauge_, kGaugeHeight);
     AdaptLayout();
 }
