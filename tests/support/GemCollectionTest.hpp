@@ -7,9 +7,12 @@
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/game/gemcard/GemPopupView.hpp"
 #include "app/game/gemcard/GemPopupViewController.hpp"
+#include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
 #include "app/screens/collection/MyGemsViewController.hpp"
 #include "app/screens/specialgems/MyGemsSpecialGemCollectionViewCell.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
+#include "engine/culture/Clock.hpp"
 #include "engine/data/Json.hpp"
 #include "gems/catalogue/GemInfos.hpp"
 #include "gems/catalogue/Pack.hpp"
@@ -59,8 +62,16 @@ protected:
         auto& tabBar = Required(FindScreen<Vorlin::VorlinTabBarViewController>());
         // What the library does on coming into view, the strip shows as soon as the player owns a gem.
         tabBar.MainView().Owner().SetActive(true);
+        // The gem of the day would come first, and unlock a gem of its own.
+        Vorlin::PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
         tabBar.SetSelectedIndex(Vorlin::VorlinTabBarViewController::kLibraryTab);
-        Step();
+        Settle();
+        // Back in the library, the gems won by playing are counted first.
+        if (FindScreen<Vorlin::CollectedGemRecapPopupViewController>()) {
+            TapLabel(Loc::Localized("collect.your.gem"));
+            WaitUntil("the recap's end", [] { return !FindScreen<Vorlin::CollectedGemRecapPopupViewController>(); });
+            Settle();
+        }
         Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
         WaitForFlights();
         return Required(FindScreen<Vorlin::MyGemsViewController>());
