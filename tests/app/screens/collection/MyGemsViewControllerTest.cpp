@@ -129,7 +129,7 @@ TEST_F(MyGemsViewControllerTest, ValidatingALockedGemsPopupOpensThePicturesThatU
 
 TEST_F(MyGemsViewControllerTest, ARowKeepsItsPlaceAcrossTheListUntilAVisitBringsNewGems) {
     Win(MainGems(0, 3));
-    auto& collection = OpenCollection();
+    OpenCollection();
     const std::string shape = ShapeName(0);
     const Vec2 row = CenterOf(Row(shape));
     Drag(row + Vec2{150, 0}, row - Vec2{150, 0});
@@ -140,7 +140,8 @@ TEST_F(MyGemsViewControllerTest, ARowKeepsItsPlaceAcrossTheListUntilAVisitBrings
     const Vec2 middle = CenterOf(List());
     for (int drag = 0; drag < 4; ++drag) Drag(middle - Vec2{0, 300}, middle + Vec2{0, 300});
     EXPECT_THAT(Categories(), ::testing::Not(::testing::Contains(shape)));
-    collection.TabBarOnRefreshController();
+    // A tap on the selected tab brings the list back to its top.
+    Tap(Tab(Vorlin::VorlinTabBarViewController::kGemsTab));
     Advance(0.6f);
     EXPECT_EQ(Categories().front(), shape);
     EXPECT_NEAR(Row(shape).GetScrollPos(), scrolled, 0.01f);
