@@ -8,6 +8,7 @@
 #include "core/network/UrlExtensions.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/tasks/Workers.hpp"
+#include "support/Loopback.hpp"
 #include "support/ServicesTest.hpp"
 
 namespace Pelmar::Network {
@@ -15,28 +16,7 @@ namespace {
 
 using Engine::Json;
 using ::testing::ElementsAre;
-
-/// Runs a server on a free port of the loopback address.
-class Listening {
-public:
-    explicit Listening(httplib::Server& server)
-        : server_(server),
-          port_(server.bind_to_any_port("127.0.0.1")),
-          thread_([&server] { server.listen_after_bind(); }) {
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Listening() { server_.stop(); }
-
-    std::string Url(std::string_view path, std::string_view scheme = "http") const {
-        return fmt::format("{}://127.0.0.1:{}{}", scheme, port_, path);
-    }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::jthread thread_;
-};
+using Testing::Listening;
 
 class PelmarNetworkTest : public Testing::ServicesTest {
 protected:

@@ -33,6 +33,10 @@ public:
     void SetLayout() override;
 
     Engine::LayoutRect& PopupContainer() const;
+    UI::BetterButton& BtnClose() const { return *btnClose_; }
+    UI::BetterButton& BtnSend() const { return *btnSend_; }
+    Engine::InputField& EmailForm() const { return *emailForm_; }
+    Engine::InputField& ContentForm() const { return *contentForm_; }
     /// Any text will do, as long as neither field is empty.
     bool AreFormsValid() const;
 
