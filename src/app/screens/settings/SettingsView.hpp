@@ -34,6 +34,10 @@ public:
     void SetLayout() override;
 
     Engine::LayoutRect& PopupContainer() const;
+    /// Shown on phones only.
+    UI::BetterButton& CloseButton() const { return *popupCloseButton_; }
+    /// The version and the content's digest, which also take the hidden gesture.
+    Engine::Label& BuildVersion() const { return *buildVersion_; }
     float CollectionWidth() const;
     void ReloadCollection();
     void SetCollectionDelegate(UI::IUICollectionViewDataSource& dataSource, UI::IUICollectionViewDelegate& delegate);
