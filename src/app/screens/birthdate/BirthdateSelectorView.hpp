@@ -28,6 +28,10 @@ public:
     void Init() override;
     void SetLayout() override {}
 
+    DayContainer& DayWheel() const { return *dayContainer_; }
+    MonthContainer& MonthWheel() const { return *monthContainer_; }
+    UI::BetterButton& ValidateButton() const { return *validateButton_; }
+
     void AnimateOpening(float duration, std::function<void()> callback);
     /// Also stops the circle.
     void AnimateClosing(float duration, std::function<void()> callback);
