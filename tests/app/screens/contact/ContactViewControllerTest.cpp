@@ -27,11 +27,11 @@ namespace {
 using Engine::Json;
 using ::testing::ElementsAre;
 
-class ContactFormTest : public AppTest {
+class ContactScreenTest : public AppTest {
 protected:
     using Contact = Vorlin::ContactViewController;
 
-    explicit ContactFormTest(std::string locale = "en-US", const Engine::ScreenSettings& screen = {})
+    explicit ContactScreenTest(std::string locale = "en-US", const Engine::ScreenSettings& screen = {})
         : AppTest(screen) {
         Fakes().device.locale = std::move(locale);
         Launch();
@@ -87,14 +87,14 @@ private:
     std::unique_ptr<Engine::IHttpTransport> platform_ = Engine::IHttpTransport::CreateForPlatform();
 };
 
-class LoopbackContactTest : public ContactFormTest {
+class LoopbackContactScreenTest : public ContactScreenTest {
 protected:
     struct Received {
         std::string contentType;
         std::string body;
     };
 
-    LoopbackContactTest() {
+    LoopbackContactScreenTest() {
         server.Post("/contact", [this](const httplib::Request& request, httplib::Response& response) {
             if (gate) gate->wait();
             const std::lock_guard lock(mutex_);
@@ -106,7 +106,7 @@ protected:
         Engine::Runtime::Get<Vorlin::BuildConfig>().data.ApiEndpoint = "api.vorlin.test";
         Engine::WebRequest::UseTransport(std::make_shared<ToLoopback>(Vorlin::VorlinAPI::Url(""), listening->Url("")));
     }
-    ~LoopbackContactTest() override { listening.reset(); }
+    ~LoopbackContactScreenTest() override { listening.reset(); }
 
     std::vector<Received> TakeReceived() {
         const std::lock_guard lock(mutex_);
@@ -125,7 +125,7 @@ private:
     std::vector<Received> received_;
 };
 
-TEST_F(LoopbackContactTest, AnySpacesAreEnoughAndTheFormArrivesAsTypedWithTheDevicesFacts) {
+TEST_F(LoopbackContactScreenTest, AnySpacesAreEnoughAndTheFormArrivesAsTypedWithTheDevicesFacts) {
     Contact& contact = Open();
     EXPECT_FALSE(CanSend());
     TypeInto(Form().EmailForm(), "a");
@@ -161,7 +161,7 @@ TEST_F(LoopbackContactTest, AnySpacesAreEnoughAndTheFormArrivesAsTypedWithTheDev
                                                 .Dump());
 }
 
-TEST_F(LoopbackContactTest, AFailedSendKeepsTheFormAndSaysWhyUntilASendArrives) {
+TEST_F(LoopbackContactScreenTest, AFailedSendKeepsTheFormAndSaysWhyUntilASendArrives) {
     struct Case {
         int status;
         std::string answer;
@@ -196,7 +196,7 @@ TEST_F(LoopbackContactTest, AFailedSendKeepsTheFormAndSaysWhyUntilASendArrives) 
     ASSERT_EQ(TakeReceived().size(), 1u);
 }
 
-TEST_F(LoopbackContactTest, ASendUnderWayTakesNoOtherAndClosingLeavesItsAnswerUnheard) {
+TEST_F(LoopbackContactScreenTest, ASendUnderWayTakesNoOtherAndClosingLeavesItsAnswerUnheard) {
     for (const bool closes : {false, true}) {
         SCOPED_TRACE(closes);
         std::promise<void> release;
@@ -224,7 +224,7 @@ TEST_F(LoopbackContactTest, ASendUnderWayTakesNoOtherAndClosingLeavesItsAnswerUn
     }
 }
 
-TEST_F(ContactFormTest, WithoutAWebApiASendFailsAtOnceAndContactsNobody) {
+TEST_F(ContactScreenTest, WithoutAWebApiASendFailsAtOnceAndContactsNobody) {
     ASSERT_EQ(Vorlin::BuildConfig::Instance().data.ApiEndpoint, "");
     Open();
     Fill("ada@example.com", "Hello");
@@ -233,7 +233,7 @@ TEST_F(ContactFormTest, WithoutAWebApiASendFailsAtOnceAndContactsNobody) {
     EXPECT_TRUE(Fakes().http->Received().empty());
 }
 
-TEST_F(ContactFormTest, CloseSendsNothing) {
+TEST_F(ContactScreenTest, CloseSendsNothing) {
     Contact& contact = Open();
     Fill("ada@example.com", "Hello");
     Tap(Form().BtnClose());
@@ -242,7 +242,7 @@ TEST_F(ContactFormTest, CloseSendsNothing) {
     EXPECT_TRUE(Fakes().http->Received().empty());
 }
 
-TEST_F(ContactFormTest, TextInAnyScriptIsDrawnByTheLanguagesSystemFontAfterAnyNumberOfOpenings) {
+TEST_F(ContactScreenTest, TextInAnyScriptIsDrawnByTheLanguagesSystemFontAfterAnyNumberOfOpenings) {
     const auto system = Loc::LocalizationManager::CurrentLanguageSystemFont();
     ASSERT_TRUE(system);
     for (int opening = 0; opening < 3; ++opening) {
