@@ -283,6 +283,10 @@ TEST_F(TabletSettingsTest, ATabletHasNoCloseButtonAndARotationKeepsTheSwitchesAs
     EXPECT_FALSE(View().CloseButton().Owner().ActiveInHierarchy());
     const float labelBottom = View().BuildVersion().GetLayoutRect().WorldBounds().Min().y;
     EXPECT_NEAR(List().GetLayoutRect().WorldBounds().Max().y, labelBottom, 0.5f);
+    // The list runs to the sheet's edge, but its last words come clear of it.
+    List().AnimateTo({2, 3}, UI::UICollectionView::TargetPosition::End, 0.05f);
+    Advance(1);
+    EXPECT_GT(Row("cnc").GetLayoutRect().WorldBounds().Min().y, List().GetLayoutRect().WorldBounds().Min().y + 10);
 
     Flip("music");
     for (const auto orientation : {Engine::ScreenOrientation::Landscape, Engine::ScreenOrientation::Portrait}) {
