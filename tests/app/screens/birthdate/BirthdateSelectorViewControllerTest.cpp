@@ -8,9 +8,11 @@
 #include "app/screens/birthdate/DateContainers.hpp"
 #include "app/screens/grid/CategoryGridViewController.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
+#include "engine/audio/AudioOutput.hpp"
 #include "gems/catalogue/GemInfos.hpp"
 #include "gems/catalogue/Pack.hpp"
 #include "support/AppTest.hpp"
+#include "support/Hearing.hpp"
 #include "ui/buttons/BetterButton.hpp"
 
 namespace Pelmar::Testing {
@@ -111,12 +113,29 @@ TEST_F(BirthdatePickerTest, EveryDayOfALeapYearFindsTheFirstGemBornOnItInTheCata
     }
 }
 
-TEST_F(BirthdatePickerTest, AWheelTurnedByTheFingerChoosesTheDayUnderTheMiddle) {
+TEST_F(BirthdatePickerTest, ClosingThePickerWhileTheCircleFillsShowsNoGemAndAnswersNobody) {
+    Picker& picker = Open();
+    Tap(View().ValidateButton());
+    Advance(0.5f);
+    Tap(Vec2{0, Engine::Screen::SizeInPoints().y / 2 - 10});
+    Advance(3);
+    EXPECT_TRUE(picker.IsDismissed());
+    EXPECT_FALSE(FindScreen<Vorlin::GemPopupViewController>());
+    EXPECT_FALSE(FindScreen<Vorlin::CategoryGridViewController>());
+}
+
+TEST_F(BirthdatePickerTest, AWheelTurnedByTheFingerTicksAndChoosesTheDayUnderTheMiddle) {
+    ASSERT_TRUE(Engine::AudioOutput::Current().OpenLoopback());
+    TakePeakHeard();
     Open();
+    Advance(1);
+    // Filling the wheels and setting them to today makes no sound.
+    EXPECT_EQ(TakePeakHeard(), 0);
     Engine::LayoutRect& wheel = View().DayWheel().GetLayoutRect();
     const Vec2 middle = wheel.WorldBounds().Center();
     Drag(middle, middle - Vec2{2 * 66, 0}, 0.5f);
     Advance(1.5f);
+    EXPECT_GT(TakePeakHeard(), 0);
     EXPECT_EQ(Day(), 31);
     // The chosen day stands out, and those towards the ends fade.
     const Engine::Label* chosen = FindLabel("31");

@@ -6,6 +6,7 @@
 
 #include "app/data/api/VorlinAPI.hpp"
 #include "app/data/config/BuildConfig.hpp"
+#include "app/data/config/Facade.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/screens/contact/ContactView.hpp"
 #include "app/screens/contact/ContactViewController.hpp"
@@ -258,6 +259,37 @@ TEST_F(ContactScreenTest, TextInAnyScriptIsDrawnByTheLanguagesSystemFontAfterAny
         contact.Close();
         Settle();
     }
+}
+
+class SafeAreaContactScreenTest : public ContactScreenTest {
+protected:
+    SafeAreaContactScreenTest() : ContactScreenTest("en-US", {.safeAreaInsets = {.bottom = 34, .top = 47}}) {}
+};
+
+class TabletContactScreenTest : public ContactScreenTest {
+protected:
+    TabletContactScreenTest() : ContactScreenTest("en-US", {.device = Engine::DeviceKind::Tablet}) {}
+};
+
+TEST_F(SafeAreaContactScreenTest, APhoneFormFillsTheScreenBelowTheSafeArea) {
+    Open();
+    const Rect screen = Rect::FromCenter({0, 0}, Engine::Screen::SizeInPoints());
+    const Rect sheet = Form().PopupContainer().WorldBounds();
+    EXPECT_NEAR(sheet.width, screen.width, 0.5f);
+    EXPECT_NEAR(sheet.height, screen.height, 0.5f);
+    EXPECT_LE(Form().BtnClose().GetLayoutRect().WorldBounds().Max().y, screen.Max().y - 47);
+    EXPECT_GE(Form().ContentForm().GetLayoutRect().WorldBounds().Min().y, screen.Min().y + 34);
+}
+
+TEST_F(TabletContactScreenTest, ATabletFormIsAPopupSizedPanel) {
+    Open();
+    const Vec2 screen = Engine::Screen::SizeInPoints();
+    const Vec2 expected = Vorlin::Facade::MainConfig().PopupSize(typeid(Vorlin::ContactView), screen);
+    const Rect sheet = Form().PopupContainer().WorldBounds();
+    EXPECT_NEAR(sheet.width, expected.x, 0.5f);
+    EXPECT_NEAR(sheet.height, expected.y, 0.5f);
+    EXPECT_NEAR(sheet.Center().y, 0, 1);
+    EXPECT_LT(Form().ContentForm().GetLayoutRect().WorldBounds().Min().y, sheet.Min().y + sheet.height / 4);
 }
 
 }  // namespace

@@ -141,13 +141,16 @@ TEST_F(SettingsTest, EachSwitchIsHeardAndKeptAcrossARestart) {
     EXPECT_TRUE(settings.IsDismissed());
     // The game's music, alone while the sounds are off.
     Open();
-    Flip("music");
-    Tap(Row("tutorial"));
     Player player(*this);
-    player.WaitForGame();
-    TakePeakHeard();
-    Advance(1);
-    EXPECT_GT(TakePeakHeard(), 0);
+    for (const bool music : {false, true}) {
+        if (music) Flip("music");
+        Tap(Row("tutorial"));
+        player.WaitForGame();
+        TakePeakHeard();
+        Advance(1);
+        EXPECT_EQ(TakePeakHeard() > 0, music);
+        player.GoBack();
+    }
 }
 
 TEST_F(SettingsTest, ARowShowsTheValueItsSwitchLastReportedAndStoresItAtEachShowing) {
@@ -172,25 +175,28 @@ TEST_F(SettingsTest, ARowShowsTheValueItsSwitchLastReportedAndStoresItAtEachShow
 
 TEST_F(SettingsTest, TheHelpRowsOpenTheTutorialFromItsStartTheTipsAndTheContactForm) {
     Vorlin::PlayerProps::SetAutoZoom(false);
-    Open();
-    Tap(Row("tutorial"));
+    Settings& settings = Open();
     Player player(*this);
+    Tap(Row("tutorial"));
     player.WaitForGame();
     EXPECT_EQ(Player::Game().StartGameMode(), Vorlin::GameMode::Tutorial);
     EXPECT_EQ(Player::Game().GetCreation()->vorlin, "tutonoheart_001");
     EXPECT_EQ(Player::GemCount(), 0);
     player.PaintSome(3);
     player.GoBack();
-    Settle();
+    EXPECT_EQ(FindScreen<Settings>(), &settings);
 
-    Open();
+    // Played again from its start, and to its end, it leads back here.
     Tap(Row("tutorial"));
     player.WaitForGame();
     EXPECT_EQ(Player::GemCount(), 0);
-    player.GoBack();
+    player.PaintPicture();
+    WaitUntil(
+        "the end of the tutorial", [] { return !Player::IsInGame(); }, 20);
     Settle();
+    EXPECT_EQ(FindScreen<Settings>(), &settings);
+    EXPECT_FALSE(FindScreen<Vorlin::LoadingViewController>());
 
-    Open();
     Tap(Row("tips"));
     auto& tips = WaitForScreen<Vorlin::TipsPopupViewController>();
     // Under the settings' own layer, not over a game's.
