@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data/config/BuildConfig.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
@@ -24,6 +25,7 @@
 #include "engine/storage/Files.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "gems/catalogue/GemInfos.hpp"
+#include "gems/catalogue/Pack.hpp"
 #include "support/AppTest.hpp"
 #include "support/Hearing.hpp"
 #include "support/Player.hpp"
@@ -222,6 +224,14 @@ TEST_F(SettingsTest, WithNoLegalAddressTheRowsOpenTheNoticeThatShipsInThePlayers
     for (const std::string& address : Fakes().addressOpener.opened) {
         EXPECT_TRUE(Engine::Files::ReadBytes(Engine::Uri::ToPath(address).value())) << address;
     }
+
+    // A build that has the pages opens them instead.
+    Engine::Runtime::Get<Vorlin::BuildConfig>().termsURL = "https://vorlin.test/terms";
+    Engine::Runtime::Get<Vorlin::BuildConfig>().privacyPolicyURL = "https://vorlin.test/privacy";
+    Tap(Row("terms"));
+    Tap(Row("privacy.policy"));
+    EXPECT_THAT(std::vector(Fakes().addressOpener.opened.begin() + 2, Fakes().addressOpener.opened.end()),
+                ElementsAre("https://vorlin.test/terms", "https://vorlin.test/privacy"));
 }
 
 TEST_F(FrenchSettingsTest, WithNoLegalAddressTheRowsOpenTheNoticeThatShipsInThePlayersLanguage) {
@@ -272,6 +282,11 @@ TEST_F(SettingsTest, QuickPressesOnTheBuildLabelAddTheDebugSectionOnceForThisScr
         EXPECT_FALSE(Gems::GemDB::GetGemInfos(id).InPack(Gems::PACK::vorlinSpecial)) << id;
     }
     EXPECT_THAT(counts, ElementsAre(25));
+    // Until none is left.
+    for (int selection = 0; selection < 100 && counts.back() > 0; ++selection) Tap(Row("unlock.gems"));
+    EXPECT_EQ(counts.back(), 0);
+    EXPECT_EQ(Vorlin::VorlinDB::GetUnlockedGemCount(),
+              static_cast<int>(Gems::PackExtensions::Gems(Gems::PACK::vorlin).size()));
 
     settings.Close();
     Settle();
@@ -283,6 +298,30 @@ class TabletSettingsTest : public SettingsTest {
 protected:
     TabletSettingsTest() : SettingsTest("en-US", {.device = Engine::DeviceKind::Tablet}) {}
 };
+
+TEST_F(SettingsTest, APhoneSheetFallsFromTheTopOverTheWholeScreenAndRisesToClose) {
+    auto& settings = UI::UIViewController::Create<Settings>();
+    FindScreen<Vorlin::LibraryViewController>()->Present(settings, true);
+    std::vector<Vec2> path;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        path.push_back(View().PopupContainer().WorldBounds().Center());
+    }
+    const Vec2 screen = Engine::Screen::SizeInPoints();
+    EXPECT_GT(path.front().y, screen.y / 2);
+    EXPECT_NEAR(path.back().y, 0, 0.5f);
+    EXPECT_TRUE(std::ranges::all_of(path, [](Vec2 center) { return center.y > -0.5f && std::abs(center.x) < 0.5f; }));
+    EXPECT_NEAR(View().PopupContainer().WorldBounds().height, screen.y, 0.5f);
+    EXPECT_TRUE(View().CloseButton().Owner().ActiveInHierarchy());
+    // The list starts under the close button.
+    EXPECT_LT(List().GetLayoutRect().WorldBounds().Max().y, View().CloseButton().GetLayoutRect().WorldBounds().Min().y);
+
+    settings.Close();
+    Step(10);
+    EXPECT_GT(View().PopupContainer().WorldBounds().Center().y, 1);
+    Settle();
+    EXPECT_TRUE(settings.IsDismissed());
+}
 
 TEST_F(TabletSettingsTest, ATabletHasNoCloseButtonAndARotationKeepsTheSwitchesAsChosen) {
     Settings& settings = Open();
