@@ -53,7 +53,7 @@ TEST_F(SettingsJourney, FromTheLibraryThePlayerSilencesTheMusicWritesToTheTeamAn
 
     // This build has no web API: the message stays, with the reason.
     Tap(Row("contact.us"));
-    auto& contact = WaitForScreen<Vorlin::ContactViewController>();
+    WaitForScreen<Vorlin::ContactViewController>();
     auto& form = Get<Vorlin::ContactView>();
     TypeInto(form.EmailForm(), "ada@example.com");
     TypeInto(form.ContentForm(), "I love the foxes.");
@@ -63,7 +63,7 @@ TEST_F(SettingsJourney, FromTheLibraryThePlayerSilencesTheMusicWritesToTheTeamAn
     EXPECT_EQ(form.ContentForm().Text(), "I love the foxes.");
     Tap(form.BtnClose());
     Settle();
-    EXPECT_TRUE(contact.IsDismissed());
+    EXPECT_FALSE(FindScreen<Vorlin::ContactViewController>());
     Tap(Get<Vorlin::SettingsView>().CloseButton());
     Settle();
     EXPECT_FALSE(FindScreen<Vorlin::SettingsViewController>());

@@ -114,12 +114,13 @@ TEST_F(BirthdatePickerTest, EveryDayOfALeapYearFindsTheFirstGemBornOnItInTheCata
 }
 
 TEST_F(BirthdatePickerTest, ClosingThePickerWhileTheCircleFillsShowsNoGemAndAnswersNobody) {
-    Picker& picker = Open();
+    const Handle<Picker> picker = &Open();
     Tap(View().ValidateButton());
     Advance(0.5f);
     Tap(Vec2{0, Engine::Screen::SizeInPoints().y / 2 - 10});
     Advance(3);
-    EXPECT_TRUE(picker.IsDismissed());
+    // A dismissed screen is freed at the end of that frame.
+    EXPECT_TRUE(!picker || picker->IsDismissed());
     EXPECT_FALSE(FindScreen<Vorlin::GemPopupViewController>());
     EXPECT_FALSE(FindScreen<Vorlin::CategoryGridViewController>());
 }

@@ -161,7 +161,6 @@ long PeakResidentMemory() {
 }
 
 TEST_F(MyGemsViewControllerTest, ScrollingThroughEveryGemUnlockedKeepsTheMemoryLow) {
-    constexpr long kMostKilobytes = 400 * 1024;
     Vorlin::VorlinDB::UnlockGems(MainGems(0, 366));
     OpenCollection();
     const auto shapes = Gems::PackExtensions::PerShape(Gems::PACK::vorlin);
@@ -176,6 +175,10 @@ TEST_F(MyGemsViewControllerTest, ScrollingThroughEveryGemUnlockedKeepsTheMemoryL
         }
         Screenshot();
     }
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer's shadow and quarantine would count too";
+#endif
+    constexpr long kMostKilobytes = 400 * 1024;
     EXPECT_LT(PeakResidentMemory(), kMostKilobytes);
 }
 

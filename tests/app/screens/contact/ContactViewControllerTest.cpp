@@ -38,6 +38,9 @@ protected:
         Launch();
     }
 
+    /// A screen is freed at the end of the frame in which its dismissal ends.
+    static bool IsGone(const Handle<Contact>& contact) { return !contact || contact->IsDismissed(); }
+
     Contact& Open() {
         auto& contact = UI::UIViewController::Create<Contact>();
         FindScreen<Vorlin::LibraryViewController>()->Present(contact, true);
@@ -127,7 +130,7 @@ private:
 };
 
 TEST_F(LoopbackContactScreenTest, AnySpacesAreEnoughAndTheFormArrivesAsTypedWithTheDevicesFacts) {
-    Contact& contact = Open();
+    const Handle<Contact> contact = &Open();
     EXPECT_FALSE(CanSend());
     TypeInto(Form().EmailForm(), "a");
     EXPECT_FALSE(CanSend());
@@ -143,7 +146,7 @@ TEST_F(LoopbackContactScreenTest, AnySpacesAreEnoughAndTheFormArrivesAsTypedWith
 
     Send();
     Settle();
-    EXPECT_TRUE(contact.IsDismissed());
+    EXPECT_TRUE(IsGone(contact));
     const std::vector<Received> received = TakeReceived();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].contentType, "application/json");
@@ -175,7 +178,7 @@ TEST_F(LoopbackContactScreenTest, AFailedSendKeepsTheFormAndSaysWhyUntilASendArr
         {500, "", true, "unknown.error.please.retry"},
         {200, "{}", false, "internet.required"},
     };
-    Contact& contact = Open();
+    const Handle<Contact> contact = &Open();
     Fill("ada@example.com", "Hello");
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.errorKey);
@@ -193,7 +196,7 @@ TEST_F(LoopbackContactScreenTest, AFailedSendKeepsTheFormAndSaysWhyUntilASendArr
     status = 200;
     Send();
     Settle();
-    EXPECT_TRUE(contact.IsDismissed());
+    EXPECT_TRUE(IsGone(contact));
     ASSERT_EQ(TakeReceived().size(), 1u);
 }
 
@@ -203,24 +206,24 @@ TEST_F(LoopbackContactScreenTest, ASendUnderWayTakesNoOtherAndClosingLeavesItsAn
         std::promise<void> release;
         gate = release.get_future().share();
         Engine::Workers::SetSettleEachFrame(false);
-        Contact& contact = Open();
+        const Handle<Contact> contact = &Open();
         Fill("ada@example.com", "Hello");
         Send();
         Send();
         Advance(0.2f);
         EXPECT_FALSE(CanSend());
-        EXPECT_FALSE(contact.IsDismissed());
+        EXPECT_FALSE(IsGone(contact));
         if (closes) {
             Tap(Form().BtnClose());
             Settle();
-            EXPECT_TRUE(contact.IsDismissed());
+            EXPECT_TRUE(IsGone(contact));
         }
 
         release.set_value();
         Engine::Workers::Settle();
         Engine::Workers::SetSettleEachFrame(true);
         Settle();
-        EXPECT_TRUE(contact.IsDismissed());
+        EXPECT_TRUE(IsGone(contact));
         EXPECT_EQ(TakeReceived().size(), 1u);
     }
 }
@@ -235,11 +238,11 @@ TEST_F(ContactScreenTest, WithoutAWebApiASendFailsAtOnceAndContactsNobody) {
 }
 
 TEST_F(ContactScreenTest, CloseSendsNothing) {
-    Contact& contact = Open();
+    const Handle<Contact> contact = &Open();
     Fill("ada@example.com", "Hello");
     Tap(Form().BtnClose());
     Settle();
-    EXPECT_TRUE(contact.IsDismissed());
+    EXPECT_TRUE(IsGone(contact));
     EXPECT_TRUE(Fakes().http->Received().empty());
 }
 
@@ -247,7 +250,7 @@ TEST_F(ContactScreenTest, TextInAnyScriptIsDrawnByTheLanguagesSystemFontAfterAny
     const auto system = Loc::LocalizationManager::CurrentLanguageSystemFont();
     ASSERT_TRUE(system);
     for (int opening = 0; opening < 3; ++opening) {
-        Contact& contact = Open();
+        const Handle<Contact> contact = &Open();
         TypeInto(Form().EmailForm(), "Жёлтый@ελλάδα");
         TypeInto(Form().ContentForm(), "Привет, καλημέρα");
         for (const Engine::InputField* field : {&Form().EmailForm(), &Form().ContentForm()}) {
@@ -256,7 +259,7 @@ TEST_F(ContactScreenTest, TextInAnyScriptIsDrawnByTheLanguagesSystemFontAfterAny
             EXPECT_EQ(&font.FaceFor(U'Ж'), &system->Face());
             EXPECT_EQ(&font.FaceFor(U'λ'), &system->Face());
         }
-        contact.Close();
+        contact->Close();
         Settle();
     }
 }

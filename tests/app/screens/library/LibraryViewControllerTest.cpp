@@ -306,12 +306,13 @@ TEST_F(LibraryTest, AnAppearanceShowsTheRecapFirstAndThenTheGemOfTheDayOnceADay)
     EXPECT_EQ(Vorlin::GemdexLevelManager::Instance().gemCountWaitingForRecap, 0);
 
     auto& gem = WaitForScreen<Vorlin::GemPopupViewController>();
-    EXPECT_NE(gem.GemId(), "poire-001");
-    EXPECT_TRUE(Gems::GemDB::GetGemInfos(gem.GemId()).InPack(Gems::PACK::vorlin));
+    const std::string gemId = gem.GemId();
+    EXPECT_NE(gemId, "poire-001");
+    EXPECT_TRUE(Gems::GemDB::GetGemInfos(gemId).InPack(Gems::PACK::vorlin));
     gem.Cancel();
     Settle();
     EXPECT_FALSE(FindScreen<Vorlin::GemPopupViewController>());
-    EXPECT_FALSE(Vorlin::VorlinDB::IsUnlockedAsset(gem.GemId()));
+    EXPECT_FALSE(Vorlin::VorlinDB::IsUnlockedAsset(gemId));
 
     CoverAndUncover();
     Relaunch();

@@ -49,7 +49,7 @@ TEST_F(ConfirmationPopupTest, OnlyTheButtonsAnswerAndTheAwaiterDismisses) {
     Tap(*Buttons().at(1));
     Settle();
     EXPECT_EQ(awaiter.answers.size(), 3u);
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(FindScreen<Popup>());
 }
 
 TEST_F(ConfirmationPopupTest, TheButtonsShareTheCardEvenly) {

@@ -71,7 +71,7 @@ TEST_F(InfoPopupTest, OnlyTheButtonClosesAndTheCallbackFollowsTheDismissal) {
     EXPECT_EQ(called, 0);
     Settle();
     EXPECT_EQ(called, 1);
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(FindScreen<Popup>());
     EXPECT_TRUE(presenter.answers.empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(InfoPopupTest, WithAnAwaiterClosingAnswersOnceAndCallsBackAtOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(popup.IsDismissed());
     Settle();
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(FindScreen<Popup>());
     EXPECT_EQ(called, 1);
 }
 

@@ -78,7 +78,7 @@ TEST_F(TipsPopupTest, APhoneShowsEightTipsOverTheWholeScreenFromTheRight) {
     ASSERT_TRUE(CloseButton());
     Tap(*CloseButton());
     Settle();
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(FindScreen<Popup>());
 }
 
 class TabletTipsPopupTest : public TipsPopupTest {
@@ -103,7 +103,7 @@ TEST_F(TabletTipsPopupTest, ATabletShowsACardFromTheBottomThatTheBackdropCloses)
 
     Tap(Vec2{ScreenRect().Max().x - 20, 0});
     Settle();
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(FindScreen<Popup>());
 }
 
 }  // namespace Pelmar::Testing

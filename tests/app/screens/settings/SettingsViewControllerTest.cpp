@@ -135,12 +135,12 @@ TEST_F(SettingsTest, EachSwitchIsHeardAndKeptAcrossARestart) {
 
     Relaunch();
     ASSERT_TRUE(Engine::AudioOutput::Current().OpenLoopback());
-    const Settings& settings = Open();
+    Open();
     EXPECT_EQ(Switches(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(Stored(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(HearsATap(View().CloseButton()));
     Settle();
-    EXPECT_TRUE(settings.IsDismissed());
+    EXPECT_FALSE(FindScreen<Settings>());
     // The game's music, alone while the sounds are off.
     Open();
     Player player(*this);
@@ -320,11 +320,11 @@ TEST_F(SettingsTest, APhoneSheetFallsFromTheTopOverTheWholeScreenAndRisesToClose
     Step(10);
     EXPECT_GT(View().PopupContainer().WorldBounds().Center().y, 1);
     Settle();
-    EXPECT_TRUE(settings.IsDismissed());
+    EXPECT_FALSE(FindScreen<Settings>());
 }
 
 TEST_F(TabletSettingsTest, ATabletHasNoCloseButtonAndARotationKeepsTheSwitchesAsChosen) {
-    Settings& settings = Open();
+    Open();
     EXPECT_FALSE(View().CloseButton().Owner().ActiveInHierarchy());
     const float labelBottom = View().BuildVersion().GetLayoutRect().WorldBounds().Min().y;
     EXPECT_NEAR(List().GetLayoutRect().WorldBounds().Max().y, labelBottom, 0.5f);
@@ -344,7 +344,7 @@ TEST_F(TabletSettingsTest, ATabletHasNoCloseButtonAndARotationKeepsTheSwitchesAs
     // The backdrop closes it.
     Tap(Vec2{Engine::Screen::SizeInPoints().x / 2 - 10, 0});
     Settle();
-    EXPECT_TRUE(settings.IsDismissed());
+    EXPECT_FALSE(FindScreen<Settings>());
 }
 
 }  // namespace
