@@ -11,6 +11,7 @@
 #include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
 #include "app/screens/banners/Banner.hpp"
 #include "app/screens/banners/BannerCollectionView.hpp"
+#include "app/screens/banners/LibraryBannerView.hpp"
 #include "app/screens/birthdate/BirthdateSelectorViewController.hpp"
 #include "app/screens/grid/CategoryGridViewController.hpp"
 #include "app/screens/library/LibraryCollectionCategoryViewCell.hpp"
@@ -215,6 +216,32 @@ TEST_F(LibraryTest, TheListEndsAboveTheTabStripOnceTheFirstGemShowsIt) {
     for (int tab = 0; tab < 3; ++tab) EXPECT_GE(total.y, Tab(tab).GetLayoutRect().WorldBounds().Max().y) << tab;
 }
 
+TEST_F(LibraryTest, TheHeaderAndTheCarouselRiseWithTheListAndStayWhenItIsPulledDownPastItsTop) {
+    Launch();
+    const auto heightOf = [](const Engine::Component& view) { return view.GetLayoutRect().AnchoredPosition().y; };
+    const Engine::Component* followers[] = {&Get<Vorlin::LibraryHeaderView>(), &Get<Vorlin::LibraryBannerView>()};
+    std::vector<float> atRest;
+    for (const Engine::Component* view : followers) atRest.push_back(heightOf(*view));
+
+    ShowSection(3);
+    Step();
+    const float scrolled = List().ContentLayoutRect().AnchoredPosition().y;
+    ASSERT_GT(scrolled, 100);
+    for (int view = 0; view < 2; ++view) EXPECT_NEAR(heightOf(*followers[view]), atRest[view] + scrolled, 0.5f);
+
+    ShowSection(0);
+    Step();
+    const Vec2 middle = CenterOf(List());
+    TouchDown(middle);
+    for (int step = 1; step <= 10; ++step) {
+        TouchMove(middle - Vec2{0, 20.f * step});
+        Step();
+    }
+    ASSERT_LT(List().ContentLayoutRect().AnchoredPosition().y, -20);
+    for (int view = 0; view < 2; ++view) EXPECT_NEAR(heightOf(*followers[view]), atRest[view], 0.5f);
+    TouchUp(middle - Vec2{0, 200});
+}
+
 TEST_F(LibraryTest, ACreationWhosePictureOrColourModelIsGoneIsPassedOverWithAWarning) {
     Launch();
     const std::string flower = StripOf(2).GetDrawing({0, 0});
@@ -284,6 +311,7 @@ TEST_F(LibraryTest, ATurnedTabletLaysTheListOutAgainWhereItWas) {
              .safeAreaInsets = {}});
     WaitForStart();
     ShowSection(3);
+    Step();
     const float scrolled = List().ContentLayoutRect().AnchoredPosition().y;
 
     Engine::Screen::Turn();

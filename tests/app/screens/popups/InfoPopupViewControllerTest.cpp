@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <string>
 
+#include "app/data/config/Facade.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/screens/popups/AwaitingScreen.hpp"
 #include "app/screens/popups/InfoPopupView.hpp"
 #include "app/screens/popups/InfoPopupViewController.hpp"
 #include "engine/graphics/Sprite.hpp"
 #include "engine/interface/images/Image.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "support/AppTest.hpp"
 #include "ui/buttons/PelmarButton.hpp"
 
@@ -15,7 +18,7 @@ class InfoPopupTest : public AppTest {
 protected:
     using Popup = Vorlin::InfoPopupViewController;
 
-    InfoPopupTest() { Launch(); }
+    explicit InfoPopupTest(const Engine::ScreenSettings& screen = {}) : AppTest(screen) { Launch(); }
 
     AwaitingScreen& Presenter() {
         auto& screen = UI::UIViewController::Create<AwaitingScreen>();
@@ -109,6 +112,31 @@ TEST_F(InfoPopupTest, ACategoryPopupWearsItsBannersBackgroundOrKeepsItsPattern) 
         popup.Dismiss(false);
         Settle();
     }
+}
+
+class TabletInfoPopupTest : public InfoPopupTest {
+protected:
+    TabletInfoPopupTest()
+        : InfoPopupTest({.device = Engine::DeviceKind::Tablet, .orientation = Engine::ScreenOrientation::Landscape}) {}
+};
+
+TEST_F(TabletInfoPopupTest, ALandscapeCardTakesItsWidthFromTheScreensHeightAndHoldsItsMessageAndButton) {
+    Show(Popup::Info("unlocked.tomorrow"), Presenter());
+    const auto& config = Vorlin::Facade::MainConfig();
+    const auto& type = typeid(View());
+    const Vec2 screen = Engine::Screen::SizeInPoints();
+    ASSERT_GT(screen.x, screen.y);
+    const Rect card = View().Pattern().GetLayoutRect().WorldBounds();
+    const float expected = std::min(config.PopupMaxWidth(type), screen.y * config.PopupRelativeWidth(type));
+    // The pattern lies inside the card's rim of 7 points.
+    EXPECT_NEAR(card.width + 2 * 7, expected, 0.5f);
+    EXPECT_LT(card.width, screen.y);
+
+    const Rect message = Message().GetLayoutRect().WorldBounds();
+    const Rect button = Button().GetLayoutRect().WorldBounds();
+    EXPECT_GT(message.y, button.y + button.height - 0.5f) << "The button comes under the message";
+    EXPECT_GT(button.y, card.y) << "The card ends under the button";
+    EXPECT_LT(message.y + message.height, card.y + card.height);
 }
 
 }  // namespace Pelmar::Testing
