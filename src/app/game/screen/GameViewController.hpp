@@ -68,6 +68,8 @@ public:
 
     GameMode StartGameMode() const { return startGameMode_; }
     const CreationPtr& GetCreation() const { return creation_; }
+    /// The thumbnail lent by the screen that opened the game, if any.
+    const std::shared_ptr<Engine::Texture>& TransitionTexture() const { return transitionTexture_; }
     Painting::GameManager& Manager() const { return *gameManager_; }
     /// These exist from the loading of the view to its disappearance.
     VorlinShop& ShopWrapper() const { return *shopWrapper_; }

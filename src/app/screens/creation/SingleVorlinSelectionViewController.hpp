@@ -26,6 +26,9 @@ public:
         origin_.texture = std::move(texture);
     }
 
+    /// The record that the games opened from the popup share.
+    const CreationPtr& GetCreation() const { return creation_; }
+
     void ResumeFreeVorlin(const CreationPtr& creation) override;
     void DeleteCreation(const CreationPtr& creation) override;
     void RestartByNumbers(const CreationPtr& creation) override;
