@@ -30,13 +30,16 @@ protected:
     }
     static const Vorlin::SelectionCard& Card() { return Get<Vorlin::SingleVorlinSelectionView>().Card(); }
     static bool HasFlyingCopy() { return !FindAll<Vorlin::VorlinViewCellAnimated>().empty(); }
+    /// Dismissed screens are freed at the end of their frame.
+    static bool IsOpen() { return FindScreen<Popup>() != nullptr; }
 
     /// `validate` or cancel.
     void Answer(bool validate) {
         auto& confirmation = WaitForScreen<Vorlin::ConfirmationPopupViewController>();
         const auto buttons = Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>();
+        const Handle<UI::UIViewController> open(&confirmation);
         Tap(*buttons.at(validate ? 1 : 0));
-        WaitUntil("the confirmation to close", [&] { return confirmation.IsDismissed(); });
+        WaitUntil("the confirmation to close", [&] { return !open || open->IsDismissed(); });
     }
 };
 
@@ -44,7 +47,7 @@ TEST_F(OneCreationPopupTest, AFreeCreationIsDeletedOnlyOnceConfirmedAndThePopupT
     const auto creation = Vorlin::Creation::Get(freeId);
     ASSERT_TRUE(
         creation->SaveImage(Engine::ImageCodec::EncodeJpeg(Engine::Bitmap::Filled(64, 64, Color::White()), 90)));
-    Popup& popup = OpenPopup("Creations");
+    OpenPopup("Creations");
     EXPECT_TRUE(FindLabel("Continue") && FindLabel("Delete"));
     EXPECT_FALSE(FindLabel("Restart"));
     const Color pink = Vorlin::Facade::MainConfig().vorlinPinkColor;
@@ -54,13 +57,13 @@ TEST_F(OneCreationPopupTest, AFreeCreationIsDeletedOnlyOnceConfirmedAndThePopupT
     TapLabel("Delete");
     Answer(false);
     Settle();
-    EXPECT_FALSE(popup.IsDismissed());
+    EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(Vorlin::Creation::Get(freeId));
 
     TapLabel("Delete");
     Answer(true);
     // No zoom: the popup goes in the frame in which the confirmation has gone.
-    EXPECT_TRUE(popup.IsDismissed());
+    EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(HasFlyingCopy());
     Settle();
     EXPECT_FALSE(Vorlin::Creation::Get(freeId));
@@ -116,12 +119,12 @@ TEST_F(OneCreationPopupTest, ThePopupAndItsGamesShareOneRecordAndOneLentTexture)
 }
 
 TEST_F(OneCreationPopupTest, ATapGoesOnlyToTheInnermostHandler) {
-    Popup& popup = OpenPopup("In progress");
+    OpenPopup("In progress");
     // The restart row lies over the card, which lies over the backdrop.
     TapLabel("Restart");
     Settle();
     EXPECT_TRUE(FindScreen<Vorlin::ConfirmationPopupViewController>());
-    EXPECT_FALSE(popup.IsDismissed());
+    EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(Player::IsInGame());
     Answer(false);
     Settle();
@@ -130,7 +133,7 @@ TEST_F(OneCreationPopupTest, ATapGoesOnlyToTheInnermostHandler) {
     const Rect panel = Card().panel->GetLayoutRect().WorldBounds();
     Tap(panel.Min() + Vec2{6, 6});
     Settle();
-    EXPECT_FALSE(popup.IsDismissed());
+    EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(Player::IsInGame());
 
     // The picture opens one game.
@@ -143,14 +146,14 @@ TEST_F(OneCreationPopupTest, ATapGoesOnlyToTheInnermostHandler) {
                                     }),
               1);
     player.GoBack();
-    EXPECT_FALSE(popup.IsDismissed());
+    EXPECT_TRUE(IsOpen());
 
     // The backdrop closes the popup with the zoom back to the gallery's cell.
     Tap(Vec2{0, Engine::Screen::SizeInPoints().y / 2 - 20});
     bool zoomed = false;
     WaitUntil("the popup to close", [&] {
         zoomed = zoomed || HasFlyingCopy();
-        return popup.IsDismissed();
+        return !IsOpen();
     });
     EXPECT_TRUE(zoomed);
     log.TakeWarnings();
