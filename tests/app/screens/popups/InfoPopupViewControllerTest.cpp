@@ -7,6 +7,8 @@
 #include "app/screens/popups/InfoPopupView.hpp"
 #include "app/screens/popups/InfoPopupViewController.hpp"
 #include "engine/graphics/Sprite.hpp"
+#include "engine/graphics/Texture.hpp"
+#include "engine/images/Bitmap.hpp"
 #include "engine/interface/images/Image.hpp"
 #include "engine/rendering/Screen.hpp"
 #include "support/AppTest.hpp"
@@ -108,6 +110,39 @@ TEST_F(InfoPopupTest, ACategoryPopupWearsItsBannersBackgroundOrKeepsItsPattern) 
             EXPECT_THAT(sprite->GetTexture()->Name(), ::testing::HasSubstr("pattern"));
             ASSERT_EQ(warnings.size(), 1u);
             EXPECT_THAT(warnings.front(), ::testing::EndsWith("banners/flowers/background@3x.png"));
+        }
+        popup.Dismiss(false);
+        Settle();
+    }
+}
+
+TEST_F(InfoPopupTest, APatternIsCutFromWithinItsTextureWhateverItsSize) {
+    struct Case {
+        int width, height;
+    };
+    AwaitingScreen& presenter = Presenter();
+    for (const auto& [width, height] : {Case{1, 1}, Case{8, 8}, Case{64, 2000}, Case{2000, 64}, Case{4000, 4000}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const auto texture = Engine::Texture::Create(Engine::Bitmap::Filled(width, height, Color::White()));
+        Popup& popup = Show(
+            UI::UIViewController::Create<Popup>("ok", Color::Hex(0x68C388), Color::Hex(0x68C388), Color::Hex(0x68C388),
+                                                Color::Hex(0xF0EBEB), Vorlin::FontStyle::ScriptThinOutline,
+                                                Vorlin::FontStyle::ScriptThinOutline, texture, Popup::Callback{}),
+            presenter);
+        const auto& sprite = View().Pattern().GetSprite();
+        ASSERT_EQ(sprite->GetTexture(), texture);
+        const Rect cut = sprite->PixelRect();
+        EXPECT_GE(cut.Min().x, 0);
+        EXPECT_GE(cut.Min().y, 0);
+        EXPECT_LE(cut.Max().x, width);
+        EXPECT_LE(cut.Max().y, height);
+        EXPECT_GT(cut.width, 0);
+        EXPECT_GT(cut.height, 0);
+        // The card's shape, at full resolution when the texture has it.
+        const Vec2 card = View().Pattern().GetLayoutRect().Size();
+        EXPECT_NEAR(cut.width / cut.height, card.x / card.y, 0.02f * card.x / card.y);
+        if (width == 4000) {
+            EXPECT_NEAR(cut.width, card.x * Engine::Sprite::kPixelsPerPoint, 1);
         }
         popup.Dismiss(false);
         Settle();
