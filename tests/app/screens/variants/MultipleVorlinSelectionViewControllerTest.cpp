@@ -126,22 +126,29 @@ TEST_F(VariantsPopupTest, AReusedCardShowsOnlyItsOwnPicture) {
     const auto creation = Vorlin::Creation::GetOrCreate(*models.at(2));
     GivePreview(*creation);
     Open();
-    const Rect carousel = Carousel().GetLayoutRect().WorldBounds();
-    const Vec2 left{carousel.Min().x + 40, carousel.Center().y};
-    const Vec2 right{carousel.Max().x - 40, carousel.Center().y};
-    // Back and forth, faster than the pictures arrive.
-    for (int fling = 0; fling < 6; ++fling) {
-        fling % 2 == 0 ? Fling(left, right, 0.05f) : Fling(right, left, 0.05f);
-        Step(fling);
+    // Back and forth, faster than the pictures arrive; in every frame a card shows its own picture or none.
+    const auto expectOwnPictures = [&] {
+        for (int item = 0; item < 3; ++item) {
+            if (!IsInView(item)) continue;
+            const std::string shown = Picture(*Card(item));
+            const std::string own = item == 2 ? creation->URI() : Vorlin::Drawing::ImageUriForID(kPicture);
+            EXPECT_TRUE(shown.empty() || shown == own) << item << " shows " << shown;
+        }
+    };
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const int item : {0, 2, 1, 2, 0}) {
+            Carousel().AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
+            for (int frame = 0; frame < repeat; ++frame) {
+                Step();
+                expectOwnPictures();
+            }
+        }
     }
-    Advance(2);
-    int checked = 0;
-    for (int item = 0; item < 3; ++item) {
-        if (!IsInView(item)) continue;
-        ++checked;
-        EXPECT_EQ(Picture(*Card(item)), item == 2 ? creation->URI() : Vorlin::Drawing::ImageUriForID(kPicture)) << item;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        expectOwnPictures();
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_EQ(Picture(*Card(0)), Vorlin::Drawing::ImageUriForID(kPicture));
 }
 
 TEST_F(VariantsPopupTest, ClosingZoomsBackFromTheCardInViewAndOtherwiseFades) {
