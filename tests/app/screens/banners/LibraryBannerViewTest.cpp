@@ -36,6 +36,10 @@ public:
             .BannerCellAt(indexPath, banners_.at(indexPath.item));
     }
 
+    Vorlin::BannerCollectionView& Carousel() const {
+        return *view_->Owner().FindInChildren<Vorlin::BannerCollectionView>();
+    }
+
     void Reload() {
         view_->ComputeBannerSize();
         view_->ReloadBannerCollection();
@@ -72,11 +76,12 @@ protected:
         UI::UIViewController::Create<UI::UIViewController>().Present(screen, false);
         Settle();
         Advance(0.5f);
+        shown_ = &screen;
         return screen;
     }
 
-    static Vorlin::BannerCollectionView& Carousel() { return Get<Vorlin::BannerCollectionView>(); }
-    static Vorlin::BannerCategoryViewCell& Page(int item) {
+    Vorlin::BannerCollectionView& Carousel() const { return shown_->Carousel(); }
+    Vorlin::BannerCategoryViewCell& Page(int item) const {
         return *dynamic_cast<Vorlin::BannerCategoryViewCell*>(Carousel().VisibleCellAt({0, item}));
     }
     static int Badge(const Vorlin::BannerCategoryViewCell& page) {
@@ -100,6 +105,9 @@ protected:
         }
         return "missing";
     }
+
+private:
+    BannerScreen* shown_ = nullptr;
 };
 
 TEST_F(BannerCarouselTest, ABannerCallsForItsPictureOfTheDayUntilItIsUnveiledDayAfterDay) {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/screens/gallery/MyGalleryCollectionView.hpp"
 #include "app/screens/gallery/MyGalleryCollectionViewCell.hpp"
 #include "app/screens/gallery/MyGalleryViewController.hpp"
+#include "engine/culture/Clock.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "engine/interface/images/RawImage.hpp"
 #include "support/GameScreenTest.hpp"
@@ -27,6 +29,8 @@ protected:
 
     explicit GalleryTest(const Engine::ScreenSettings& screen = {}) : GameScreenTest(screen) {
         Launch();
+        // Today's gem has been given; its popup would stand in the way.
+        Vorlin::PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
         // A gem shows the tab strip.
         Vorlin::VorlinDB::UnlockGem("poire-001");
         const auto finished = ByNumbersCreation(kFinished);
