@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/data/gemdex/GemdexLevelManager.hpp"
+#include "app/data/records/Drawing.hpp"
 #include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
 #include "app/screens/creation/SingleVorlinSelectionViewController.hpp"
 #include "app/screens/gallery/GalleryTest.hpp"
@@ -66,6 +67,50 @@ TEST_F(GalleryTest, GemsWaitingForTheirRecapBringItUpOnce) {
     Settle();
     OpenGallery();
     EXPECT_FALSE(FindScreen<Vorlin::CollectedGemRecapPopupViewController>());
+}
+
+TEST_F(GalleryTest, AReusedCellShowsOnlyItsOwnCreation) {
+    int made = 0;
+    for (const std::string& picture : Vorlin::VorlinDB::AllDrawingIds()) {
+        if (made == 40) break;
+        if (picture == kFree || !Vorlin::Drawing::Get(picture)->GetFirstByNumbers()) continue;
+        Vorlin::Creation::CreateNewFreeCreation(picture);
+        ++made;
+    }
+    OpenGallery();
+    ShowSection("Creations");
+    log.TakeWarnings();
+    const int count = FindScreen<Vorlin::MyGalleryViewController>()->NumberOfItemsInSection(List(), 0);
+    ASSERT_GT(count, 30);
+    // As the gallery lists them, without the one whose picture is lost.
+    auto ids = Vorlin::Creation::CreationsIdsWithType(Vorlin::CreationStatus::STATIC);
+    std::erase_if(ids, [](const auto& creation) { return !Vorlin::Drawing::Get(creation.vorlin); });
+    ASSERT_EQ(std::ssize(ids), count);
+    const auto expectOwnPictures = [&] {
+        const Rect view = List().GetLayoutRect().WorldBounds();
+        for (int item = 0; item < count; ++item) {
+            const auto* cell = dynamic_cast<Vorlin::MyGalleryCollectionViewCell*>(List().VisibleCellAt({0, item}));
+            if (!cell || !cell->Owner().ActiveSelf() || !cell->GetLayoutRect().WorldBounds().Overlaps(view)) continue;
+            const auto texture = cell->Image().Enabled() ? cell->Image().GetTexture() : nullptr;
+            const std::string shown = texture ? texture->Name() : "";
+            const std::string own = Vorlin::Creation::URI(ids.at(item).id, ids.at(item).vorlin);
+            EXPECT_TRUE(shown.empty() || shown == own) << item << " shows " << shown;
+        }
+    };
+    // Down and up, faster than the pictures arrive.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const int item : {count - 1, 0, count / 2, 0}) {
+            List().AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Front, 0);
+            for (int frame = 0; frame < repeat; ++frame) {
+                Step();
+                expectOwnPictures();
+            }
+        }
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        expectOwnPictures();
+    }
 }
 
 class TabletGalleryTest : public GalleryTest {
