@@ -17,8 +17,6 @@ protected:
     InstallationJourney() : prefix_(Folder("somewhere else/prefix")) {}
 
     void SetUp() override {
-        DesktopTest::SetUp();
-        if (IsSkipped()) return;
         ASSERT_EQ(ChildProcess::Run({.command = {CMAKE_COMMAND, "--install", VORLIN_BUILD_FOLDER, "--prefix", prefix_},
                                      .outputFile = Folder("install") / "output.txt"},
                                     120s),
@@ -59,6 +57,7 @@ TEST_F(InstallationJourney, TheDesktopEntryIconsAndAppStreamDataPassTheirValidat
 }
 
 TEST_F(InstallationJourney, TheGameRunsWhereverItIsMovedAndFromAnyWorkingFolder) {
+    if (const std::string missing = StartDisplay(); !missing.empty()) GTEST_SKIP() << missing;
     const std::filesystem::path moved = Folder("moved") / "prefix";
     std::filesystem::rename(prefix_, moved);
     const auto game = StartGame(moved / "bin/vorlin", "/");

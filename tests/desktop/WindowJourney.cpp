@@ -14,6 +14,10 @@ namespace Reading = GameScreenReading;
 /// The built game, in a window, played with the mouse.
 class WindowJourney : public DesktopTest {
 protected:
+    void SetUp() override {
+        if (const std::string missing = StartDisplay(); !missing.empty()) GTEST_SKIP() << missing;
+    }
+
     static Reading::Reading Read(const WindowCapture& capture) { return Reading::Read(capture); }
 
     /// Paints the tutorial's picture as its hand shows, one step after another: a gem dragged from the tray into a
@@ -80,7 +84,12 @@ TEST_F(WindowJourney, TheFirstLaunchIsPlayedWithTheMouseAndTheWindowClosesCleanl
         20s))
         << "The tutorial did not show";
 
-    PlayTutorial(window);
+    try {
+        PlayTutorial(window);
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what() << "\nThe game exited with " << game->WaitForExit(1s).value_or(-1) << " and said:\n"
+               << ReadFile(OutputFile());
+    }
     ASSERT_FALSE(HasFatalFailure());
     // The library follows.
     EXPECT_FALSE(Read(Display().Capture(window)).hasTray);

@@ -18,7 +18,7 @@
 namespace Pelmar::Testing {
 
 /// The fixture for tests of the built game as a desktop program: each has folders of its own, and may start the game
-/// in a window on a virtual display. It is skipped, saying why, on a machine without one.
+/// in a window on a virtual display. A test that needs the display skips, saying why, on a machine without one.
 class DesktopTest : public ::testing::Test {
 protected:
     using Clock = std::chrono::steady_clock;
@@ -27,11 +27,13 @@ protected:
     DesktopTest() : folder_(MakeFolder()) {}
     ~DesktopTest() override { std::filesystem::remove_all(folder_); }
 
-    void SetUp() override {
-        if (const std::string missing = VirtualDisplay::MissingTools(); !missing.empty()) {
-            GTEST_SKIP() << "The game is not run in a window: " << missing << " is missing (scripts/setup installs it)";
+    /// Starts the virtual display, or says which of its tools the machine lacks.
+    [[nodiscard]] std::string StartDisplay() {
+        if (std::string missing = VirtualDisplay::MissingTools(); !missing.empty()) {
+            return "The game is not run in a window: " + missing + " is missing (scripts/setup installs it)";
         }
         display_ = std::make_unique<VirtualDisplay>();
+        return {};
     }
 
     /// A new folder inside the test's own.
@@ -40,6 +42,7 @@ protected:
         return folder_ / name;
     }
 
+    /// Once started.
     VirtualDisplay& Display() { return *display_; }
 
     /// Starts the game in a window on the display, one pixel a point, from `workingFolder` and keeping its saves in

@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -191,9 +194,12 @@ void VirtualDisplay::Drag(WindowId window, const std::vector<WindowPoint>& path)
 void VirtualDisplay::RunMouse(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{kMouse};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    if (ChildProcess::Run({.command = command, .environment = {"DISPLAY=" + name_}}) != 0) {
-        throw std::runtime_error("The mouse could not be moved");
-    }
+    const std::string output = (std::filesystem::temp_directory_path() / ("vorlin-mouse-" + name_.substr(1))).string();
+    const int code = ChildProcess::Run({.command = command, .environment = {"DISPLAY=" + name_}, .outputFile = output});
+    std::ifstream file(output);
+    const std::string said{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(output);
+    if (code != 0) throw std::runtime_error("The mouse could not be moved: " + said);
 }
 
 }  // namespace Pelmar::Testing
