@@ -30,7 +30,8 @@ protected:
     /// Starts the virtual display, or says which of its tools the machine lacks.
     [[nodiscard]] std::string StartDisplay() {
         if (std::string missing = VirtualDisplay::MissingTools(); !missing.empty()) {
-            return "The game is not run in a window: " + missing + " is missing (scripts/setup installs it)";
+            return "The game is not run in a window, for want of " + missing +
+                   " (scripts/setup installs what is missing)";
         }
         display_ = std::make_unique<VirtualDisplay>();
         return {};
