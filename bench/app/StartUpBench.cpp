@@ -19,6 +19,15 @@ void FirstLaunch(benchmark::State& state) {
 }
 BENCHMARK(FirstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The same, once the tutorial has been played, on a new data folder: the content is installed, and the library opens.
+void LaunchToLibrary(benchmark::State& state) {
+    for (auto _ : state) {
+        Testing::HeadlessApp app;
+        app.Launch(Testing::Tutorial::Played);
+    }
+}
+BENCHMARK(LaunchToLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void LaunchAfterYearsOfPlay(benchmark::State& state) {
     Testing::HeadlessApp app;
     app.Launch();

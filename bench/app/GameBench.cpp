@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/data/records/ByNumbers.hpp"
+#include "app/data/records/Creation.hpp"
+#include "app/data/records/Drawing.hpp"
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "engine/rendering/FrameRecorder.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "support/Player.hpp"
+
+namespace Pelmar::Vorlin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The shipped picture with the most slots, which has a magic step.
+constexpr const char* kLargestPicture = "rosewindow_001";
+
+/// The longest frame of each part of a game, by the wall clock, from the frame's input to its end. The frames are
+/// recorded but not drawn, so the GL calls are left out.
+class LongestFrames {
+public:
+    LongestFrames() {
+        Engine::Runtime::On(Engine::Phase::Input).Subscribe([this] { start_ = Clock::now(); });
+        Engine::Runtime::On(Engine::Phase::EndOfFrame).Subscribe([this] {
+            if (part_.empty()) return;
+            const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+            longest_[part_] = std::max(longest_[part_], milliseconds);
+        });
+    }
+
+    template <class Work>
+    void Time(const std::string& part, Work work) {
+        part_ = part;
+        work();
+        part_.clear();
+    }
+
+    void Report(benchmark::State& state) const {
+        for (const auto& [part, milliseconds] : longest_) state.counters[part + "_ms"] = milliseconds;
+    }
+
+private:
+    std::string part_;
+    Clock::time_point start_;
+    std::map<std::string, double> longest_;
+};
+
+/// As the library's popups do, over the tab bar.
+void OpenGame(Testing::Player& player, const CreationPtr& creation) {
+    auto& game = UI::UIViewController::Create<GameViewController>(creation, GameMode::ByNumbers);
+    Testing::HeadlessApp::FindScreen<VorlinTabBarViewController>()->Present(game, true);
+    player.WaitForGame();
+}
+
+/// A game of the largest picture, by touches: strokes up to the magic step, the magic fill and its skip, the rest by
+/// hand, the replay, and the leaving, which saves. Each counter is the longest frame of that part.
+void LargestPictureFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Testing::HeadlessApp app;
+        app.Launch();
+        PlayerProps::SetAutoZoom(false);
+        Testing::Player player(app);
+        LongestFrames frames;
+        const CreationPtr creation = Creation::GetOrCreate(*Drawing::Get(kLargestPicture)->GetFirstByNumbers());
+        frames.Time("opening", [&] { OpenGame(player, creation); });
+        frames.Time("painting", [&] {
+            while (!Testing::Player::Bar().IsShown(Testing::Player::Bar().MagicGemButton().GetTransform())) {
+                player.PaintStep();
+            }
+        });
+        frames.Time("magic_fill", [&] {
+            app.Tap(Testing::Player::Bar().MagicGemButton());
+            app.Advance(3);
+        });
+        frames.Time("skip", [&] {
+            player.TapBackground();
+            app.Advance(0.3f);
+            app.Tap(Testing::Player::Bar().SkipButton());
+            app.Advance(2.5f);
+        });
+        frames.Time("painting", [&] { player.PaintPicture(); });
+        frames.Time("replay", [&] { player.ShowButtons(); });
+        frames.Time("saving", [&] { player.Validate(); });
+        frames.Report(state);
+        app.Quit();
+    }
+}
+BENCHMARK(LargestPictureFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+std::size_t ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<std::size_t>(resident) * 4096;
+}
+
+/// Opens a mid-sized picture and goes back, as many times as the argument says, after ten to warm up. "growth_MB" is
+/// how much the process's resident memory grew meanwhile.
+void OpenAndLeaveGames(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    app.Launch();
+    Testing::Player player(app);
+    const CreationPtr creation = Creation::GetOrCreate(*Drawing::Get("fox_001")->GetFirstByNumbers());
+    const auto openAndLeave = [&] {
+        OpenGame(player, creation);
+        player.GoBack();
+    };
+    for (int warmUp = 0; warmUp < 10; ++warmUp) openAndLeave();
+    const std::size_t before = ResidentBytes();
+    for (auto _ : state) {
+        for (int game = 0; game < state.range(0); ++game) openAndLeave();
+    }
+    state.counters["growth_MB"] = static_cast<double>(ResidentBytes() - std::min(before, ResidentBytes())) / 1e6;
+}
+BENCHMARK(OpenAndLeaveGames)->Arg(100)->Arg(300)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Two seconds of the library at rest, after five to settle. "frames_drawn" counts the frames that differed from the
+/// one before, which a window would draw; only the banner's button moves, when it bumps now and then.
+void StillLibrary(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    app.Launch();
+    app.Advance(5);
+    const std::uint64_t before = Engine::FrameRecorder::Current().Revision();
+    for (auto _ : state) app.Advance(2);
+    state.counters["frames_drawn"] = {static_cast<double>(Engine::FrameRecorder::Current().Revision() - before),
+                                      benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(StillLibrary)->Unit(benchmark::kMillisecond);
+
+/// A second of a minimised game in the middle of a picture: the window then steps four frames a second and records
+/// none. The time is the processor's, for that second.
+void MinimisedSecond(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    app.Launch();
+    Testing::Player player(app);
+    OpenGame(player, Creation::GetOrCreate(*Drawing::Get("fox_001")->GetFirstByNumbers()));
+    player.PaintSome(20);
+    Engine::Runtime::Current().SetFocus(false);
+    Engine::FrameRecorder::Current().SetPaused(true);
+    constexpr int kMinimisedFramesASecond = 4;
+    for (auto _ : state) {
+        for (int frame = 0; frame < kMinimisedFramesASecond; ++frame)
+            Engine::Runtime::Current().Step(1.f / kMinimisedFramesASecond);
+    }
+    Engine::FrameRecorder::Current().SetPaused(false);
+}
+BENCHMARK(MinimisedSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Pelmar::Vorlin

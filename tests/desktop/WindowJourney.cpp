@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "desktop/support/DesktopTest.hpp"
+#include "desktop/support/GameScreenReading.hpp"
+
+namespace Pelmar::Testing {
+
+using namespace std::chrono_literals;
+namespace Reading = GameScreenReading;
+
+/// The built game, in a window, played with the mouse.
+class WindowJourney : public DesktopTest {
+protected:
+    void SetUp() override {
+        if (const std::string missing = StartDisplay(); !missing.empty()) GTEST_SKIP() << missing;
+    }
+
+    static Reading::Reading Read(const WindowCapture& capture) { return Reading::Read(capture); }
+
+    /// Paints the tutorial's picture as its hand shows, one step after another: a gem dragged from the tray into a
+    /// numbered slot, then one stroke over the other numbers; the last step's single slot by a tap on the tray's gem,
+    /// which brings that slot into view, and a tap on it. Ends once the tray has gone for good.
+    void PlayTutorial(Window window) {
+        // The tray slides away between two steps, and for good at the end.
+        constexpr auto kTrayGoneForGood = 3s;
+        const auto deadline = Clock::now() + 40s;
+        std::optional<Clock::time_point> trayGoneSince;
+        while (Clock::now() < deadline) {
+            const Reading::Reading screen = Read(Display().Capture(window));
+            if (screen.hasTray) {
+                trayGoneSince.reset();
+            } else if (!trayGoneSince) {
+                trayGoneSince = Clock::now();
+            } else if (Clock::now() - *trayGoneSince > kTrayGoneForGood) {
+                return;
+            }
+            if (screen.numbers.size() == 1) {
+                // The hand may cover the gem's number, and then the slot is tapped at once.
+                if (screen.trayGem) {
+                    Display().Click(window, *screen.trayGem);
+                    std::this_thread::sleep_for(2500ms);
+                }
+                const Reading::Reading zoomed = Read(Display().Capture(window));
+                if (!zoomed.numbers.empty()) Display().Click(window, zoomed.numbers.front());
+                std::this_thread::sleep_for(1s);
+            } else if (screen.trayGem && !screen.numbers.empty()) {
+                Display().Drag(window, {*screen.trayGem, screen.numbers.front()});
+                std::this_thread::sleep_for(1s);
+                const Reading::Reading rest = Read(Display().Capture(window));
+                if (!rest.numbers.empty()) Display().Drag(window, Reading::ShortPath(rest.numbers));
+                std::this_thread::sleep_for(1500ms);
+            } else {
+                std::this_thread::sleep_for(200ms);
+            }
+        }
+        FAIL() << "The tutorial did not end";
+    }
+
+    /// The lines that start as warnings and errors do, or that come from the window system.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> complaints;
+        for (const std::string& line : Output()) {
+            if (line.starts_with("warning:") || line.starts_with("error:") || line.starts_with("vorlin:") ||
+                line.find("X Error") != std::string::npos) {
+                complaints.push_back(line);
+            }
+        }
+        return complaints;
+    }
+};
+
+TEST_F(WindowJourney, TheFirstLaunchIsPlayedWithTheMouseAndTheWindowClosesCleanly) {
+    const auto game = StartGame(VORLIN_GAME, Folder("elsewhere"));
+    const Window window = Display().WaitForWindowOf(game->Pid(), 20s);
+    ASSERT_TRUE(WaitForScreen(
+        window,
+        [](const WindowCapture& capture) {
+            const Reading::Reading screen = Read(capture);
+            return screen.trayGem && screen.numbers.size() > 1;
+        },
+        20s))
+        << "The tutorial did not show";
+
+    try {
+        PlayTutorial(window);
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what() << "\nThe game exited with " << game->WaitForExit(1s).value_or(-1) << " and said:\n"
+               << ReadFile(OutputFile());
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    // The library follows.
+    EXPECT_FALSE(Read(Display().Capture(window)).hasTray);
+
+    EXPECT_EQ(CloseGame(*game, window), 0);
+    EXPECT_THAT(Complaints(), ::testing::IsEmpty());
+    EXPECT_THAT(ReadFile(Folder("data") / "preferences.json"), ::testing::ContainsRegex(R"("TUTO_PLAYED": *"?1)"));
+}
+
+}  // namespace Pelmar::Testing
