@@ -11,6 +11,13 @@ namespace Pelmar::Testing {
 
 /// The models are dealt out into this many shares.
 constexpr int kShares = 12;
+/// The optimised build paints every model; the sanitizers, many times slower, one in this many, which still runs
+/// every path of the game that the others take.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSampling = 4;
+#else
+constexpr int kSampling = 1;
+#endif
 
 /// Every colour model that the game ships, painted to its end in the real game. The models are dealt out into shares
 /// that run side by side, so that the whole content takes a few seconds of each core.
@@ -26,7 +33,8 @@ protected:
         std::vector<std::string> share;
         int index = 0;
         for (const std::string& id : Vorlin::VorlinDB::AllByNumbersIds()) {
-            if (index++ % kShares == GetParam()) share.push_back(id);
+            if (index % kShares == GetParam() && index / kShares % kSampling == 0) share.push_back(id);
+            ++index;
         }
         return share;
     }
