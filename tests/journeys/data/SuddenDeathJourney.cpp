@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/data/database/VorlinDB.hpp"
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "engine/database/Database.hpp"
+#include "engine/storage/Resources.hpp"
+#include "support/ChildProcess.hpp"
+#include "support/FullDisk.hpp"
+#include "support/GameScreenTest.hpp"
+
+namespace Pelmar::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A few in each build; `VORLIN_KILLS` makes more by hand.
+int KillsFromEnvironment(int otherwise) {
+    const char* kills = std::getenv("VORLIN_KILLS");
+    return kills ? std::atoi(kills) : otherwise;
+}
+
+class SuddenDeathJourney : public GameScreenTest {
+protected:
+    static constexpr int kKillsEachBuild = 6;
+    static constexpr std::uint32_t kSeed = 20270315;
+
+    /// Kills a copy of this process while it runs `work`, which starts the game on this data folder; this game ends
+    /// first.
+    ChildProcess::Outcome KillDuring(const std::function<void(const ChildProcess::Report&)>& work,
+                                     std::chrono::microseconds lifetime, bool fromFirstReport) {
+        Kill();
+        return ChildProcess::RunAndKill(
+            [&](const ChildProcess::Report& report) {
+                Start([] {});
+                Restart();
+                work(report);
+            },
+            lifetime, fromFirstReport);
+    }
+
+    /// Before the game can repair anything: every database that the killed game left is whole.
+    void ExpectWholeDatabases() {
+        Start([] {});
+        Restart();
+        for (const std::string_view name : {Vorlin::VorlinDB::kSaveFileName, Vorlin::VorlinDB::kContentFileName}) {
+            if (!Engine::Files::Exists(Engine::Paths::Join(Engine::Paths::Persistent(), name))) continue;
+            Engine::Database database;
+            database.workingName = name;
+            database.Initialize();
+            EXPECT_EQ(database.QueryValue("PRAGMA integrity_check").As<std::string>(), "ok") << name;
+        }
+    }
+
+    std::mt19937 random{kSeed};
+};
+
+TEST_F(SuddenDeathJourney, AKilledFirstStartLeavesAGameThatStarts) {
+    const int kills = KillsFromEnvironment(kKillsEachBuild);
+    std::uniform_int_distribution<int> moment(0, 600'000);
+    int killed = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const std::chrono::microseconds lifetime(moment(random));
+        SCOPED_TRACE("killed after " + std::to_string(lifetime.count()) + " µs of seed " + std::to_string(kSeed));
+        killed +=
+            KillDuring([this](const ChildProcess::Report&) { Launch(Tutorial::NotPlayed); }, lifetime, false).killed;
+
+        ExpectWholeDatabases();
+        Launch(Tutorial::NotPlayed);
+        player.SkipTutorial();
+        EXPECT_NE(FindScreen<Vorlin::VorlinTabBarViewController>(), nullptr);
+        EXPECT_NE(Vorlin::Drawing::Get(kSmallPicture), nullptr);
+
+        Quit();
+        Engine::Files::DeleteFolder(DataFolder().Path()).OrThrow();
+        Engine::Files::CreateFolder(DataFolder().Path()).OrThrow();
+    }
+    EXPECT_GT(killed, 0) << "every start ended before its kill";
+}
+
+TEST_F(SuddenDeathJourney, AKillInPlayLosesNothingThatWasSaved) {
+    Launch();
+    const std::string id = ByNumbersCreation(kMagicPicture)->id;
+    const int kills = KillsFromEnvironment(kKillsEachBuild);
+    std::uniform_int_distribution<int> moment(0, 1'500'000);
+    for (int kill = 0; kill < kills; ++kill) {
+        const std::chrono::microseconds lifetime(moment(random));
+        SCOPED_TRACE("killed after " + std::to_string(lifetime.count()) + " µs of seed " + std::to_string(kSeed));
+        const auto outcome = KillDuring(
+            [&](const ChildProcess::Report& report) {
+                Launch();
+                for (;;) {
+                    Open(Vorlin::Creation::Get(id));
+                    if (Player::PaintableSlots().empty()) return report("finished");
+                    player.PaintSome(4);
+                    player.GoBack();
+                    report(std::to_string(SavedGemCount(id)));
+                }
+            },
+            lifetime, true);
+        ASSERT_FALSE(outcome.lines.empty());
+        ASSERT_THAT(outcome.lines, ::testing::Not(::testing::Contains(::testing::StartsWith("failed"))));
+        ASSERT_TRUE(outcome.killed || outcome.lines.back() == "finished");
+        if (outcome.lines.back() == "finished") break;
+
+        ExpectWholeDatabases();
+        Launch();
+        EXPECT_GE(SavedGemCount(id), std::stoi(outcome.lines.back())) << outcome.lines.size() << " saves";
+    }
+}
+
+TEST_F(SuddenDeathJourney, AFullDiskLosesNoSaveAndTrapsNobody) {
+    Launch();
+    const Vorlin::CreationPtr creation = ByNumbersCreation(kSmallPicture);
+    Open(creation);
+    player.PaintSome(3);
+    player.GoBack();
+    const int saved = SavedGemCount(creation->id);
+
+    Open(Vorlin::Creation::Get(creation->id));
+    player.PaintSome(3);
+    {
+        const FullDisk full;
+        player.GoBack();
+        Open(Vorlin::Creation::Get(creation->id));
+        player.PaintSome(3);
+        player.GoBack();
+    }
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+    EXPECT_GE(SavedGemCount(creation->id), saved);
+    EXPECT_GT(ReadPicture(creation->SavePath()).Width(), 0);
+
+    Kill();
+    ExpectWholeDatabases();
+    Launch();
+    const int kept = SavedGemCount(creation->id);
+    EXPECT_GE(kept, saved);
+    Open(Vorlin::Creation::Get(creation->id));
+    player.PaintSome(1);
+    player.GoBack();
+    EXPECT_EQ(SavedGemCount(creation->id), kept + 1);
+}
+
+}  // namespace
+}  // namespace Pelmar::Testing
