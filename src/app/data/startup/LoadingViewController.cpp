@@ -30,6 +30,7 @@
 #include "engine/tasks/Workers.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "gems/catalogue/GemBundles.hpp"
+#include "gems/catalogue/GemDB.hpp"
 #include "ui/tabbar/TabBarView.hpp"
 #include "ui/views/UIFactory.hpp"
 
@@ -39,6 +40,8 @@ namespace {
 constexpr std::string_view kTutorialDrawing = "tutonoheart_001";
 constexpr int kTweenCapacity = 300;
 constexpr int kSequenceCapacity = 100;
+/// The brillant's, which every picture may use.
+constexpr std::string_view kAnyEmboss = "1_0";
 
 void CreateSaveFolders() {
     const auto& config = Facade::MainConfig();
@@ -81,6 +84,10 @@ Routine LoadStartBundles() {
     for (const char* bundle : {"gems", "embosses", "audio"}) {
         if (Bundles::BundleManager::Instance().IsLoaded(bundle)) continue;
         throw std::runtime_error(fmt::format("the game's data is damaged: the bundle '{}' cannot be read", bundle));
+    }
+    // No board can be shown without the embosses, which are read all together or not at all.
+    if (!Gems::GemDB::GetEmbossSprite(kAnyEmboss)) {
+        throw std::runtime_error("the game's data is damaged: the bundle 'embosses' cannot be read");
     }
 }
 

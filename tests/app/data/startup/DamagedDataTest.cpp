@@ -1,0 +1,141 @@
+#include <filesystem>
+
+#include "app/data/images/DiskCache.hpp"
+#include "app/data/images/ImageProvider.hpp"
+#include "app/data/records/Drawing.hpp"
+#include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "engine/images/ImageCodec.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "support/GameScreenTest.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace Pelmar::Vorlin {
+namespace {
+
+namespace Files = Engine::Files;
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::ThrowsMessage;
+
+class DamagedDataTest : public Testing::GameScreenTest {
+protected:
+    /// The shipped game data, with its own copy of one bundle in place of the shipped one.
+    std::string StreamingWithBundle(const std::string& bundle, const std::optional<std::string>& content) {
+        fs::remove_all(streaming.Path());
+        fs::create_directory(streaming.Path());
+        for (const char* folder : {"Resources", "Content"}) {
+            fs::create_directory_symlink(fs::path(shipped) / folder, fs::path(streaming.Path()) / folder);
+        }
+        fs::create_directory(fs::path(streaming.Path()) / "Bundles");
+        for (const auto& entry : fs::directory_iterator(fs::path(shipped) / "Bundles")) {
+            const fs::path copy = fs::path(streaming.Path()) / "Bundles" / entry.path().filename();
+            if (entry.path().filename() != bundle) fs::create_symlink(entry.path(), copy);
+        }
+        if (content) Files::WriteText(streaming / ("Bundles/" + bundle), *content).OrThrow();
+        return streaming.Path();
+    }
+
+    /// Starts the game for the first time on that game data.
+    void LaunchOn(const std::string& streamingFolder) {
+        Start([] {});
+        Quit();
+        fs::remove_all(DataFolder().Path());
+        fs::create_directory(DataFolder().Path());
+        Restart();
+        Engine::Folders folders = Engine::Folders::Locate(DataFolder().Path());
+        folders.streaming = streamingFolder;
+        Engine::Paths::Use(folders);
+        Launch();
+    }
+
+    const std::string shipped = Engine::Paths::Streaming();
+    Testing::TemporaryFolder streaming;
+};
+
+TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndAScratchedOneIsDoneWithout) {
+    for (const char* bundle : {"gems", "embosses", "audio", "database"}) {
+        const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, std::string("Bundles/") + bundle));
+        const std::pair<const char*, std::optional<std::string>> unreadable[] = {
+            {"missing", std::nullopt},
+            {"empty", ""},
+            {"cut in half", whole.substr(0, whole.size() / 2)},
+        };
+        for (const auto& [damage, content] : unreadable) {
+            SCOPED_TRACE(std::string(bundle) + " " + damage);
+            EXPECT_THAT([&] { LaunchOn(StreamingWithBundle(bundle, content)); },
+                        ThrowsMessage<std::runtime_error>(MatchesRegex("the game's data is damaged: the bundle '" +
+                                                                       std::string(bundle) + "' cannot be read")));
+        }
+
+        SCOPED_TRACE(std::string(bundle) + " with a scratch");
+        // Through the middle of the sounds a scratch costs the music, and of the gems one stone's art; the embosses
+        // and the content cannot go without a part.
+        const std::string scratched = std::string(whole).replace(whole.size() / 2, 64, 64, '\x7f');
+        if (std::string_view(bundle) == "embosses" || std::string_view(bundle) == "database") {
+            EXPECT_THAT([&] { LaunchOn(StreamingWithBundle(bundle, scratched)); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("'" + std::string(bundle) + "' cannot be read")));
+            continue;
+        }
+        LaunchOn(StreamingWithBundle(bundle, scratched));
+        if (std::string_view(bundle) == "audio") {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'GameLoop'")));
+        }
+        EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
+        Open(ByNumbersCreation(kSmallPicture));
+        player.PaintSome(3);
+        player.GoBack();
+    }
+}
+
+TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
+    const char* contents[] = {
+        R"({"SESSION_COUNT_KEY":)",
+        "[1, 2]",
+        "\xff\xfe\x00\x01",
+        R"({"SESSION_COUNT_KEY":"many","TUTO_PLAYED":"yes","DATABASE_MD5":7,"SETTINGS_MUSIC_KEY":2.5,)"
+        R"("SETTINGS_SOUND_KEY":null,"NEW_GEMS_KEY":{"a":1},"NEW_LEVEL":-9,"GUID_KEY":12,)"
+        R"("DAILY_GEM_COLLECT_DATE_KEY":"31/31/31 99:99","MINIMAL_DATE_TIME_ASK_REVIEW":"","BY_NUMBERS_SESSION_COUNT_KEY":1e300})",
+    };
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        Start([] {});
+        Restart();
+        Files::WriteText(Engine::Paths::Join(Engine::Paths::Persistent(), "preferences.json"), content).OrThrow();
+        Launch();
+        log.TakeWarnings();
+        EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
+        Open(ByNumbersCreation(kSmallPicture));
+        player.PaintSome(1);
+        player.GoBack();
+        EXPECT_GE(PlayerProps::SessionCount(), 1);
+    }
+}
+
+TEST_F(DamagedDataTest, ADamagedCopyInTheCacheIsFetchedAgain) {
+    const std::string address = "https://content.example/previews/fox_001.png";
+    const Engine::Bytes picture = Engine::ImageCodec::EncodePng(Engine::Bitmap(6, 4));
+    for (const std::string& damaged : {std::string(), std::string("not a picture"),
+                                       std::string(picture.begin(), picture.begin() + picture.size() / 2)}) {
+        Start([] {});
+        Restart();
+        Launch();
+        Fakes().http->Serve(address, std::string(picture.begin(), picture.end()));
+        const std::string name = DiskCache::CacheKeyFor(address);
+        Files::WriteText(streaming / name, damaged).OrThrow();
+        DiskCache::Instance().AddFromFile(streaming / name);
+        const std::string copy = Engine::Paths::Join(DiskCache::Instance().BasePath(), name);
+
+        int width = 0;
+        ImageProvider::Instance().Load(address, [&](const Engine::TexturePtr& texture) { width = texture->Width(); });
+        WaitUntil("the picture", [&] { return width != 0; });
+        EXPECT_EQ(width, 6);
+        Step(2);
+        EXPECT_EQ(Files::ReadBytes(copy), picture);
+        fs::remove(streaming / name);
+    }
+}
+
+}  // namespace
+}  // namespace Pelmar::Vorlin
