@@ -4,12 +4,15 @@
 #include "core/social/DeepLinkManager.hpp"
 #include "core/social/PelmarSocial.hpp"
 #include "core/social/ThirdPartyApp.hpp"
+#include "engine/culture/DateTime.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/images/ImageCodec.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/rendering/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/services/DeepLinks.hpp"
 #include "support/GameTest.hpp"
+#include "support/Mutations.hpp"
 
 namespace Pelmar::Social {
 namespace {
@@ -22,6 +25,27 @@ TEST(DeepLinkManager, AnAddressIsCutAtEverySlashAfterItsScheme) {
     EXPECT_THAT(DeepLinkManager::PayLoadFromUrl("vorlin://a//b?c=d/"), ElementsAre("a", "", "b?c=d", ""));
     EXPECT_THAT(DeepLinkManager::PayLoadFromUrl("vorlin://"), ElementsAre(""));
     EXPECT_THAT(DeepLinkManager::PayLoadFromUrl("a/b"), ElementsAre(""));
+}
+
+TEST(DeepLinkManager, AnyAddressIsCutWholeAndItsDateIsReadOrRefused) {
+    Testing::Mutations mutations({"vorlin://kalderdala/15-03-2027", "vorlin://kalderdala/29-02-2028/", "vorlin://"},
+                                 {"/", "://", "-", "00", "31", "13", "9999999999", "%2F", "\xc3\xa9", "?a=b#c"});
+    for (int run = Testing::Mutations::Runs(); run > 0; --run) {
+        const std::string address = mutations.Next();
+        const DeepLinkManager::Segments segments = DeepLinkManager::PayLoadFromUrl(address);
+        ASSERT_FALSE(segments.empty()) << address;
+        const std::size_t scheme = address.find("://");
+        if (scheme != std::string::npos) {
+            EXPECT_EQ(Engine::Strings::Join(segments, "/"), address.substr(scheme + 3));
+        }
+        for (const std::string& segment : segments) {
+            const auto date = Engine::DateTime::ParseExact(segment, "dd-MM-yyyy");
+            if (!date) continue;
+            EXPECT_TRUE(date->Month() >= 1 && date->Month() <= 12) << segment;
+            EXPECT_TRUE(date->Day() >= 1 && date->Day() <= Engine::DateTime::DaysInMonth(date->Year(), date->Month()))
+                << segment;
+        }
+    }
 }
 
 TEST_F(SocialTest, TheLaunchAddressIsKeptAndLaterOnesAreAnnounced) {

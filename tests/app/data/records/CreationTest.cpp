@@ -2,6 +2,8 @@
 
 #include "app/data/records/DataTest.hpp"
 #include "engine/network/Uri.hpp"
+#include "gems/catalogue/GemDB.hpp"
+#include "support/Mutations.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -107,6 +109,22 @@ TEST_F(CreationTest, MalformedProgressEntriesAreSkippedAndTheRestKept) {
 
     EXPECT_THAT(creation->GemsProgress().InOrder(), ElementsAre(Pair(0, "poire-026"), Pair(1, "ovale-026")));
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("skipped 8 malformed")));
+}
+
+TEST_F(CreationTest, AnyProgressTextPutsOnlyKnownGemsOnThePicturesSlots) {
+    const CreationPtr creation = Begin();
+    Testing::Mutations mutations({"0,poire-001:1,ovale-002:2,poire-001", "2,<SHAPE>-026:1,<SHAPE>-001", ""},
+                                 {":", ",", "<SHAPE>", "-", "2147483648", "0x1", " 1", "\xff", "poire-001"});
+    for (int run = Testing::Mutations::Runs(); run > 0; --run) {
+        creation->progress = mutations.Next();
+        const auto gems = creation->GemsProgress().InOrder();
+        for (const auto& [slot, gem] : gems) {
+            EXPECT_TRUE(slot >= 0 && slot < 3 && Gems::GemDB::FindGemInfos(gem)) << creation->progress;
+        }
+        EXPECT_GE(creation->ComputeTotalProgress(), std::ssize(gems)) << creation->progress;
+        EXPECT_GE(creation->GemProgress("poire-001"), 0);
+        log.TakeWarnings();
+    }
 }
 
 TEST_F(CreationTest, AGemIsCountedAsPlainText) {

@@ -1,7 +1,9 @@
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/migration/MigrationfromiOSPayload.hpp"
 #include "app/data/records/Creation.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/AppTest.hpp"
+#include "support/Mutations.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -27,6 +29,24 @@ protected:
 
     const std::string oldFolder = Engine::Paths::Join(Engine::Paths::Persistent(), "CreamAsset");
 };
+
+TEST(MigrationfromiOSPayloadTest, AnyTextIsReadOrRefusedAsNoPayload) {
+    Testing::LogCapture log;
+    Testing::Mutations mutations(
+        {R"({"UID":"p","unlockedasset":[{"assetType":1,"id":"poire-001"}],"creation":[{"id":"a","drawingId":"fox_001",)"
+         R"("category":"animals","assetType":1,"progress":"0,<SHAPE>-001","creation_date":"01/02/2021 03:04"}]})"},
+        {"null", "[]", "{}", "\"assetType\":", "99", "-1", "1e999", "\"id\":", "\"\"", "true", ","}, 5);
+    for (int run = Testing::Mutations::Runs(); run > 0; --run) {
+        const std::string text = mutations.Next();
+        try {
+            const MigrationfromiOSPayload payload = MigrationfromiOSPayload::Parse(text);
+            for (const auto& creation : payload.creation) EXPECT_FALSE(creation.id.empty()) << text;
+            for (const auto& asset : payload.unlockedAsset) EXPECT_FALSE(asset.id.empty()) << text;
+        } catch (const std::invalid_argument&) {
+        }
+        log.TakeWarnings();
+    }
+}
 
 TEST_F(MigrationfromiOSTest, TheOldSaveArrivesWholeAndOnlyOnce) {
     Launch(Testing::Tutorial::NotPlayed);
