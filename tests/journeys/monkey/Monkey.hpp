@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/interface/pointer/PointerListeners.hpp"
 #include "engine/rendering/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
 #include "support/HeadlessApp.hpp"
+#include "ui/collection/UICollectionViewCell.hpp"
 
 namespace Pelmar::Testing {
 
@@ -22,8 +24,10 @@ public:
     /// One thing done to the app, and the frames up to the next.
     void Act() {
         const int kind = Between(0, 99);
-        if (kind < 40) {
+        if (kind < 20) {
             Tap();
+        } else if (kind < 40) {
+            TapAButton();
         } else if (kind < 55) {
             Stroke();
         } else if (kind < 65) {
@@ -74,6 +78,17 @@ private:
         app_.TouchDown(at);
         app_.Step(Between(1, 30));
         app_.TouchUp(at);
+    }
+
+    /// On a button or a cell that is switched on, which need not be on top: the monkey finds its way further so.
+    void TapAButton() {
+        std::vector<const Engine::Component*> targets;
+        for (const auto* listener : HeadlessApp::FindAll<Engine::IPointerClickListener>()) {
+            if (const auto* component = dynamic_cast<const Engine::Component*>(listener)) targets.push_back(component);
+        }
+        for (const auto* cell : HeadlessApp::FindAll<UI::UICollectionViewCell>()) targets.push_back(cell);
+        if (targets.empty()) return Tap();
+        app_.Tap(HeadlessApp::CenterOf(*Pick(targets)));
     }
 
     /// Sometimes the finger never lifts, and the next touch begins over it.
