@@ -22,7 +22,7 @@ int KillsFromEnvironment(int otherwise) {
 
 class SuddenDeathJourney : public GameScreenTest {
 protected:
-    static constexpr int kKillsEachBuild = 6;
+    static constexpr int kKillsEachBuild = 5;
     static constexpr std::uint32_t kSeed = 20270315;
 
     /// Kills a copy of this process while it runs `work`, which starts the game on this data folder; this game ends

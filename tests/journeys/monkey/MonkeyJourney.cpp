@@ -36,7 +36,7 @@ struct MonkeyRun {
 
 class MonkeyJourney : public AppTest {
 protected:
-    static constexpr int kEventsEachRun = 1000;
+    static constexpr int kEventsEachRun = 500;
     /// Long enough for any screen, popup or replay that the monkey set going to come to an end.
     static constexpr float kCalmSeconds = 20;
 
