@@ -56,26 +56,31 @@ protected:
 };
 
 TEST_F(SuddenDeathJourney, AKilledFirstStartLeavesAGameThatStarts) {
-    const int kills = KillsFromEnvironment(kKillsEachBuild);
-    std::uniform_int_distribution<int> moment(0, 600'000);
-    int killed = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    const auto firstStart = [this](const ChildProcess::Report&) { Launch(Tutorial::NotPlayed); };
+    const auto forget = [this] {
+        Quit();
+        Engine::Files::DeleteFolder(DataFolder().Path()).OrThrow();
+        Engine::Files::CreateFolder(DataFolder().Path()).OrThrow();
+    };
+    // The kills fall anywhere in a whole first start, however fast this machine is.
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_FALSE(KillDuring(firstStart, 1min, false).killed);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    forget();
+
+    std::uniform_int_distribution<std::int64_t> moment(0, whole.count());
+    for (int kill = KillsFromEnvironment(kKillsEachBuild); kill > 0; --kill) {
         const std::chrono::microseconds lifetime(moment(random));
         SCOPED_TRACE("killed after " + std::to_string(lifetime.count()) + " µs of seed " + std::to_string(kSeed));
-        killed +=
-            KillDuring([this](const ChildProcess::Report&) { Launch(Tutorial::NotPlayed); }, lifetime, false).killed;
+        KillDuring(firstStart, lifetime, false);
 
         ExpectWholeDatabases();
         Launch(Tutorial::NotPlayed);
         player.SkipTutorial();
         EXPECT_NE(FindScreen<Vorlin::VorlinTabBarViewController>(), nullptr);
         EXPECT_NE(Vorlin::Drawing::Get(kSmallPicture), nullptr);
-
-        Quit();
-        Engine::Files::DeleteFolder(DataFolder().Path()).OrThrow();
-        Engine::Files::CreateFolder(DataFolder().Path()).OrThrow();
+        forget();
     }
-    EXPECT_GT(killed, 0) << "every start ended before its kill";
 }
 
 TEST_F(SuddenDeathJourney, AKillInPlayLosesNothingThatWasSaved) {
