@@ -14,6 +14,7 @@ namespace {
 
 namespace Files = Engine::Files;
 namespace fs = std::filesystem;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -113,9 +114,15 @@ TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
     }
 }
 
-TEST_F(DamagedDataTest, ADamagedCopyInTheCacheIsFetchedAgain) {
+TEST_F(DamagedDataTest, ADamagedCopyInTheCacheIsFetchedAgainAndACacheThatCannotBeMadeIsDoneWithout) {
     const std::string address = "https://content.example/previews/fox_001.png";
     const Engine::Bytes picture = Engine::ImageCodec::EncodePng(Engine::Bitmap(6, 4));
+    const auto load = [&] {
+        int width = 0;
+        ImageProvider::Instance().Load(address, [&](const Engine::TexturePtr& texture) { width = texture->Width(); });
+        WaitUntil("the picture", [&] { return width != 0; });
+        EXPECT_EQ(width, 6);
+    };
     for (const std::string& damaged : {std::string(), std::string("not a picture"),
                                        std::string(picture.begin(), picture.begin() + picture.size() / 2)}) {
         Start([] {});
@@ -127,14 +134,23 @@ TEST_F(DamagedDataTest, ADamagedCopyInTheCacheIsFetchedAgain) {
         DiskCache::Instance().AddFromFile(streaming / name);
         const std::string copy = Engine::Paths::Join(DiskCache::Instance().BasePath(), name);
 
-        int width = 0;
-        ImageProvider::Instance().Load(address, [&](const Engine::TexturePtr& texture) { width = texture->Width(); });
-        WaitUntil("the picture", [&] { return width != 0; });
-        EXPECT_EQ(width, 6);
+        load();
         Step(2);
         EXPECT_EQ(Files::ReadBytes(copy), picture);
         fs::remove(streaming / name);
     }
+
+    const std::string folder = DiskCache::Instance().BasePath();
+    Quit();
+    fs::remove_all(folder);
+    Files::WriteText(folder, "a file in the way").OrThrow();
+    Relaunch();
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("__cache__")));
+    Fakes().http->Serve(address, std::string(picture.begin(), picture.end()));
+    load();
+    Step(2);
+    load();
+    EXPECT_EQ(Files::ReadText(folder), "a file in the way");
 }
 
 }  // namespace
