@@ -4,7 +4,6 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "engine/database/Database.hpp"
-#include "engine/storage/Resources.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/FullDisk.hpp"
 #include "support/GameScreenTest.hpp"
@@ -95,8 +94,11 @@ TEST_F(SuddenDeathJourney, AKillInPlayLosesNothingThatWasSaved) {
             [&](const ChildProcess::Report& report) {
                 Launch();
                 for (;;) {
+                    if (Vorlin::Creation::Get(id)->IsCompleted()) {
+                        Vorlin::Creation::Get(id)->Restart();
+                        report("0");
+                    }
                     Open(Vorlin::Creation::Get(id));
-                    if (Player::PaintableSlots().empty()) return report("finished");
                     player.PaintSome(4);
                     player.GoBack();
                     report(std::to_string(SavedGemCount(id)));
@@ -105,8 +107,7 @@ TEST_F(SuddenDeathJourney, AKillInPlayLosesNothingThatWasSaved) {
             lifetime, true);
         ASSERT_FALSE(outcome.lines.empty());
         ASSERT_THAT(outcome.lines, ::testing::Not(::testing::Contains(::testing::StartsWith("failed"))));
-        ASSERT_TRUE(outcome.killed || outcome.lines.back() == "finished");
-        if (outcome.lines.back() == "finished") break;
+        ASSERT_TRUE(outcome.killed);
 
         ExpectWholeDatabases();
         Launch();
