@@ -48,6 +48,8 @@ protected:
             monkey.Act();
             const auto& fatal = Engine::FatalError::Reason();
             const auto errors = log.TakeErrors();
+            // A link that is no link is passed over with a warning, as the game should.
+            log.TakeWarnings();
             ASSERT_TRUE(!fatal && errors.empty())
                 << "after event " << event << " of seed " << run.seed << ": " << (fatal ? *fatal : errors.front());
         }
@@ -83,11 +85,6 @@ protected:
         DismissAllPopups();
         Settle();
 
-        if (Vorlin::VorlinDB::GetUnlockedGemCount() == 0) {
-            Vorlin::VorlinDB::UnlockGems(
-                {Vorlin::Drawing::Get("fox_001")->GetFirstByNumbers()->GetSteps().GetGemIds()});
-            Settle();
-        }
         const std::vector<UI::TabBarItem*> items = FindAll<UI::TabBarItem>();
         ASSERT_EQ(items.size(), 3u);
         for (const int tab :
@@ -116,6 +113,8 @@ TEST_F(MonkeyJourney, NoSeriesOfTouchesKeysTurnsOrLinksBreaksTheGame) {
         Start([] {});
         Restart(run.screen);
         Launch(run.tutorial);
+        // The tabs show from the first gem on, which the monkey may never finish a picture for.
+        Vorlin::VorlinDB::UnlockGems({Vorlin::Drawing::Get("fox_001")->GetFirstByNumbers()->GetSteps().GetGemIds()});
         Play(run, events);
         if (HasFatalFailure()) return;
         ExpectTheTabsStillAnswer();
