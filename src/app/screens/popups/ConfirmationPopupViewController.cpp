@@ -35,7 +35,9 @@ UI::PresentationControllerPtr ConfirmationPopupViewController::PresentationContr
 }
 
 void ConfirmationPopupViewController::Answer(bool isValidated) {
-    if (validationAwaiter_) validationAwaiter_->OnAnswer(*this, isValidated);
+    // Without the screen that asked, nobody would ever close this one.
+    if (!validationAwaiter_) return Dismiss(true);
+    validationAwaiter_->OnAnswer(*this, isValidated);
 }
 
 void ConfirmationPopupViewController::FadeInShowAnimation(Callback callback) {
