@@ -62,8 +62,10 @@ protected:
             found = false;
             const auto screens = UI::ScreenKeeper::Current().Screens();
             for (auto screen = screens.rbegin(); screen != screens.rend() && !found; ++screen) {
+                // A popup whose presenter has gone is closed too, as the player would close it by its buttons.
                 UI::UIViewController* presenter = (*screen)->PresentingViewController();
-                if ((*screen)->IsDismissed() || !presenter || dynamic_cast<UI::TabBarViewController*>(presenter)) {
+                if ((*screen)->IsDismissed() || dynamic_cast<UI::TabBarViewController*>(*screen) ||
+                    dynamic_cast<UI::TabBarViewController*>(presenter)) {
                     continue;
                 }
                 (*screen)->Dismiss(false);
