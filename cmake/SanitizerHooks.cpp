@@ -5,6 +5,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n";
 }
 
+/// The leak checker misreads this C library's table of dynamic thread-local blocks, and its tracer then crashes at
+/// the exit of a test that has passed. Without the interception it does not read that table.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
