@@ -131,13 +131,13 @@ BoardView::SlotViews BoardView::GetSlotsById(std::span<const int> ids) const {
 BoardViewPair BoardView::CreatePair(BoardSlotView& slot, Gems::Gem& gem) {
     const BoardViewPair pair{&slot, &gem};
     // A slot that holds a pair will refuse this one, and nothing would make it filled again.
-    if (!TryGetPair(slot)) slot.SetState(BoardSlotView::STATES::FILLING);
+    if (Owns(slot) && !TryGetPair(slot)) slot.SetState(BoardSlotView::STATES::FILLING);
     Raise<BoardGemAddingEvent>(pair);
     return pair;
 }
 
 bool BoardView::AddPair(BoardViewPair pair) {
-    if (TryGetPair(*pair.slot)) return false;
+    if (!Owns(*pair.slot) || TryGetPair(*pair.slot)) return false;
     Record(pair);
     pair.slot->Seat(*pair.gem);
     GemExtensions::SetDepth(*pair.gem, Depth::BOARD, false);

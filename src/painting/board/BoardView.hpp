@@ -70,7 +70,12 @@ public:
     void DestroyPairs(std::span<const int> slotIds);
     [[nodiscard]] std::optional<BoardViewPair> TryGetPair(int slotIndex) const;
     [[nodiscard]] std::optional<BoardViewPair> TryGetPair(const BoardSlotView& slot) const {
-        return TryGetPair(slot.Index());
+        return Owns(slot) ? TryGetPair(slot.Index()) : std::nullopt;
+    }
+    /// Whether the slot is one of this board's. A game that is leaving while the next one opens may hand it another's,
+    /// which the board refuses.
+    bool Owns(const BoardSlotView& slot) const {
+        return slot.Index() >= 0 && slot.Index() < std::ssize(slots_) && slots_[slot.Index()] == &slot;
     }
     [[nodiscard]] std::optional<BoardViewPair> TryGetPairFromSlot(const BoardSlotView& slot) const {
         return TryGetPair(slot);

@@ -111,7 +111,7 @@ void PaintEngine::OnGemAnimationComplete(const BoardViewPair& pair, bool shadows
     pair.gem->AdaptShadowPosition();
     if (board_->AddPair(pair)) return;
     pair.gem->Owner().Destroy();
-    pair.slot->SetState(BoardSlotView::STATES::FILLED);
+    if (board_->Owns(*pair.slot)) pair.slot->SetState(BoardSlotView::STATES::FILLED);
 }
 
 void PaintEngine::AnimateGemToShop(Gems::Gem& gem, IShopItem& item) {

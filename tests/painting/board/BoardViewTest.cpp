@@ -148,6 +148,26 @@ TEST_F(BoardTest, ABoardClosedBeforeItsSlotsAreIndexedLeavesTheOtherAlone) {
     EXPECT_EQ(SlotAt(0).EmbosseAlpha(), 1);
 }
 
+TEST_F(BoardTest, ASlotOfAnotherBoardIsRefusedAndLeftAsItWas) {
+    const Testing::MemoryCreation larger = Testing::GridCreation(100, 3);
+    BoardView& other = Testing::OpenBoard(larger);
+    Step();
+    for (const int index : {3, 80}) {
+        SCOPED_TRACE(index);
+        BoardSlotView& foreign = other.GetSlotById(index);
+        const BoardViewPair pair =
+            board->CreatePair(foreign, GemExtensions::CreateGem(kGemA, Depth::FRONT, &board->GetTransform(), true));
+        EXPECT_FALSE(board->Owns(foreign));
+        EXPECT_FALSE(board->TryGetPair(foreign));
+        EXPECT_FALSE(board->AddPair(pair));
+        EXPECT_EQ(foreign.GetState(), BoardSlotView::STATES::EMPTY);
+    }
+    EXPECT_TRUE(board->Pairs().empty());
+    EXPECT_TRUE(board->Owns(SlotAt(3)));
+    Lay(3);
+    EXPECT_EQ(board->Pairs().size(), 1u);
+}
+
 TEST_F(BoardTest, NumbersShowOnEmptySlotsAlone) {
     Lay(0);
     board->AddNumbers(std::vector{0, 3, 6}, 12, Color::Black());
