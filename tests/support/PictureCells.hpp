@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "engine/graphics/Texture.hpp"
 #include "engine/interface/images/RawImage.hpp"
 #include "engine/text/labels/Label.hpp"
+#include "support/HeadlessGame.hpp"
 #include "ui/collection/UICollectionView.hpp"
 
 /// Reads picture cells as the player sees them.
@@ -36,6 +39,25 @@ inline const Engine::Label* MarkLabel(const Engine::Component& cell) {
 inline std::string Mark(const Engine::Component& cell) {
     const Engine::Label* label = MarkLabel(cell);
     return label ? label->Text() : "";
+}
+
+/// Jumps the list from item to item, three times, with no frame between the jumps at first and then one and two, faster
+/// than the pictures arrive; then lets it rest for a second. `check` runs after every frame.
+inline void JumpAbout(HeadlessGame& game, UI::UICollectionView& list, std::initializer_list<int> items,
+                      UI::UICollectionView::TargetPosition position, const std::function<void()>& check) {
+    for (int framesBetween = 0; framesBetween < 3; ++framesBetween) {
+        for (const int item : items) {
+            list.AnimateTo({0, item}, position, 0);
+            for (int frame = 0; frame < framesBetween; ++frame) {
+                game.Step();
+                check();
+            }
+        }
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        check();
+    }
 }
 
 }  // namespace Pelmar::Testing::PictureCells

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "app/screens/cells/TitleAndCounter.hpp"
 #include "ui/collection/UICollectionViewCell.hpp"
-
-namespace Pelmar::Engine {
-class Label;
-}
 
 namespace Pelmar::Vorlin {
 
@@ -18,9 +15,7 @@ public:
     void SetValues(int unlocked, int total);
 
 private:
-    Engine::Label* title_ = nullptr;
-    Engine::Label* counter_ = nullptr;
-    Engine::LayoutRect* line_ = nullptr;
+    TitleAndCounter row_;
     int totalPicsDone_ = 0;
     int totalPics_ = 0;
 };

@@ -1,53 +1,31 @@
 #include "app/screens/library/LibraryCollectionTotalViewCell.hpp"
 
-#include <algorithm>
-
 #include "app/data/config/Facade.hpp"
-#include "app/data/fonts/TextExtensions.hpp"
 #include "app/screens/cells/PictureCard.hpp"
-#include "ui/layout/LayoutExtensions.hpp"
-#include "ui/theme/Make.hpp"
+#include "engine/interface/images/RawImage.hpp"
 
 namespace Pelmar::Vorlin {
 
 LibraryCollectionTotalViewCell& LibraryCollectionTotalViewCell::Build() {
-    using namespace UI;
-    constexpr float kSideMargin = Theme::kMargin + 2;
     auto& cell = BuildCell<LibraryCollectionTotalViewCell>();
     cell.Owner().AddComponent<Engine::RawImage>().SetTakesTouches(false);
-
-    const Theme::TextStyle style = Theme::kTitle.Sized(28).Colored(Theme::kDeepPink);
-    cell.title_ = &Make::Text(cell, "Title", Frame::At(Anchor::kLeft, {}, {kSideMargin, 0}), style);
-    cell.line_ = &Make::Panel(cell, "Line", Frame::At(Anchor::kLeft, {0, 2}), Theme::kLightPink).GetLayoutRect();
-    cell.counter_ = &Make::Text(cell, "Counter", Frame::At(Anchor::kRight, {}, {-kSideMargin, 0}), style);
-    for (Engine::Label* label : {cell.title_, cell.counter_}) {
-        label->SetAutoSize(false);
-        label->SetWordWrap(false);
-    }
+    cell.row_ = TitleAndCounter::AddTo(cell);
     return cell;
 }
 
 void LibraryCollectionTotalViewCell::Init() {
     UICollectionViewCell::Init();
     SetBackgroundColor(Facade::MainConfig().vorlinBackgroundColor);
-    SetLocalizedContent(*title_, "all.drawings", FontStyle::ScriptLargeOutline);
-    SetLocalizedContent(*counter_, FontStyle::ScriptLargeOutline);
+    row_.Localize("all.drawings");
 }
 
 void LibraryCollectionTotalViewCell::SetValues(int done, int total) {
-    counter_->SetText(PictureCard::CounterText(done, total));
+    row_.counter->SetText(PictureCard::CounterText(done, total));
     UpdateLayout();
 }
 
 void LibraryCollectionTotalViewCell::UpdateLayout() {
-    using namespace Extensions;
-    constexpr float kLineGap = 10;
-    for (Engine::Label* label : {title_, counter_}) Extensions::SetSize(label, label->PreferredSize());
-
-    const float left = GetDistanceFromLeftToObjectRight(title_) + kLineGap;
-    const float right = GetDistanceFromRightToObjectLeft(counter_) + kLineGap;
-    SetLeftMargin(line_, left);
-    SetWidth(line_, std::max(0.f, Width(this) - left - right));
+    row_.SetLayout(*this);
 }
 
 }  // namespace Pelmar::Vorlin

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "app/screens/cells/TitleAndCounter.hpp"
 #include "ui/collection/UICollectionViewCell.hpp"
-
-namespace Pelmar::Engine {
-class Label;
-}
 
 namespace Pelmar::Vorlin {
 
@@ -19,9 +16,7 @@ public:
     void UpdateLayout();
 
 private:
-    Engine::Label* title_ = nullptr;
-    Engine::LayoutRect* line_ = nullptr;
-    Engine::Label* counter_ = nullptr;
+    TitleAndCounter row_;
 };
 
 }  // namespace Pelmar::Vorlin

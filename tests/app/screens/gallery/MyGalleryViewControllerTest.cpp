@@ -8,6 +8,7 @@
 #include "app/screens/creation/SingleVorlinSelectionViewController.hpp"
 #include "app/screens/gallery/GalleryTest.hpp"
 #include "app/screens/gallery/MyGallerySectionView.hpp"
+#include "support/PictureCells.hpp"
 
 namespace Pelmar::Testing {
 
@@ -98,19 +99,8 @@ TEST_F(GalleryTest, AReusedCellShowsOnlyItsOwnCreation) {
         }
     };
     // Down and up, faster than the pictures arrive.
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        for (const int item : {count - 1, 0, count / 2, 0}) {
-            List().AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Front, 0);
-            for (int frame = 0; frame < repeat; ++frame) {
-                Step();
-                expectOwnPictures();
-            }
-        }
-    }
-    for (int frame = 0; frame < 60; ++frame) {
-        Step();
-        expectOwnPictures();
-    }
+    PictureCells::JumpAbout(*this, List(), {count - 1, 0, count / 2, 0}, UI::UICollectionView::TargetPosition::Front,
+                            expectOwnPictures);
 }
 
 class TabletGalleryTest : public GalleryTest {

@@ -16,6 +16,7 @@
 #include "engine/interface/canvas/CanvasGroup.hpp"
 #include "engine/interface/images/RawImage.hpp"
 #include "support/GameScreenTest.hpp"
+#include "support/PictureCells.hpp"
 #include "ui/buttons/PelmarButton.hpp"
 #include "ui/scrolling/PelmarScrollRect.hpp"
 
@@ -135,19 +136,8 @@ TEST_F(VariantsPopupTest, AReusedCardShowsOnlyItsOwnPicture) {
             EXPECT_TRUE(shown.empty() || shown == own) << item << " shows " << shown;
         }
     };
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        for (const int item : {0, 2, 1, 2, 0}) {
-            Carousel().AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
-            for (int frame = 0; frame < repeat; ++frame) {
-                Step();
-                expectOwnPictures();
-            }
-        }
-    }
-    for (int frame = 0; frame < 60; ++frame) {
-        Step();
-        expectOwnPictures();
-    }
+    PictureCells::JumpAbout(*this, Carousel(), {0, 2, 1, 2, 0}, UI::UICollectionView::TargetPosition::Center,
+                            expectOwnPictures);
     EXPECT_EQ(Picture(*Card(0)), Vorlin::Drawing::ImageUriForID(kPicture));
 }
 
