@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "engine/data/Guid.hpp"
 #include "engine/data/Strings.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/storage/Paths.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "painting/model/DrawingModel.hpp"
@@ -50,9 +53,41 @@ std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view en
     return std::pair(slot, std::move(gem));
 }
 
+void RemoveRow(const Creation& creation) {
+    VorlinDB::RemoveCreation(creation.id);
+}
+
 }  // namespace
 
+/// The creations whose last change the save refused, as on a full disk, as they stood then. Every later save writes
+/// them first, and until one succeeds the creations are read from here, so no screen shows an older state.
+struct Creation::UnsavedChanges {
+    struct Change {
+        /// Inserts its row when that is still to be done, and otherwise runs `update` on it.
+        Creation creation;
+        void (*update)(const Creation&);
+    };
+
+    static std::map<std::string, Change, std::less<>>& Current() {
+        return Engine::Runtime::Get<UnsavedChanges>().changes;
+    }
+
+    /// The creation as it stands, which has not been deleted.
+    static const Creation* Find(std::string_view creationID) {
+        const auto& changes = Current();
+        const auto found = changes.find(creationID);
+        return found == changes.end() || found->second.update == RemoveRow ? nullptr : &found->second.creation;
+    }
+
+    std::map<std::string, Change, std::less<>> changes;
+};
+
 CreationPtr Creation::Get(std::string_view creationID) {
+    const auto& unsaved = UnsavedChanges::Current();
+    if (unsaved.contains(creationID)) {
+        const Creation* standing = UnsavedChanges::Find(creationID);
+        return standing ? std::make_shared<Creation>(*standing) : nullptr;
+    }
     return VorlinDB::CreationsWithID(creationID);
 }
 
@@ -79,7 +114,15 @@ CreationPtr Creation::Inserted(CreationPtr creation) {
 }
 
 std::vector<CreationIds> Creation::CreationsIdsWithType(CreationStatus status) {
-    return VorlinDB::CreationsIdsWithType(status);
+    std::vector<CreationIds> found = VorlinDB::CreationsIdsWithType(status);
+    const auto& unsaved = UnsavedChanges::Current();
+    if (unsaved.empty()) return found;
+    std::erase_if(found, [&](const CreationIds& ids) { return unsaved.contains(ids.id); });
+    for (const auto& [id, change] : unsaved) {
+        const Creation* standing = UnsavedChanges::Find(id);
+        if (standing && standing->type == status) found.push_back({id, standing->vorlin});
+    }
+    return found;
 }
 
 std::string Creation::URI(std::string_view creationID, std::string_view drawingID) {
@@ -140,7 +183,7 @@ bool Creation::SaveImage(Engine::ByteView jpeg) const {
 void Creation::Delete() {
     Engine::Files::Delete(SavePath()).OrLog();
     awaitsInsertion_ = false;
-    Store([](const Creation& creation) { VorlinDB::RemoveCreation(creation.id); });
+    Store(RemoveRow);
 }
 
 float Creation::GetSlotScaleFactor() const {
@@ -166,13 +209,27 @@ void Creation::Save(std::span<const std::string> entries, int count) {
 }
 
 void Creation::Store(void (*update)(const Creation&)) {
+    auto& unsaved = UnsavedChanges::Current();
+    unsaved.erase(id);
     try {
-        if (!awaitsInsertion_) return update(*this);
-        VorlinDB::InsertCreation(*this);
-        awaitsInsertion_ = false;
+        while (!unsaved.empty()) {
+            auto& [creation, pendingUpdate] = unsaved.begin()->second;
+            creation.Write(pendingUpdate);
+            unsaved.erase(unsaved.begin());
+        }
+        Write(update);
+        SaveNotices::Rearm(SaveNotices::kCannotSave);
     } catch (const Engine::DatabaseError& failure) {
         Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
+        unsaved.insert_or_assign(id, UnsavedChanges::Change{*this, update});
+        SaveNotices::Post(SaveNotices::kCannotSave);
     }
+}
+
+void Creation::Write(void (*update)(const Creation&)) {
+    if (!awaitsInsertion_) return update(*this);
+    VorlinDB::InsertCreation(*this);
+    awaitsInsertion_ = false;
 }
 
 int Creation::ComputeTotalProgress() const {
