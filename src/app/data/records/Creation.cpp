@@ -169,10 +169,8 @@ Gameplay::Vorlin::GemPlacements Creation::GemsOfProgressText() const {
 }
 
 int Creation::GemProgress(std::string_view key) const {
-    if (key.empty()) return 0;
-    int count = 0;
-    for (auto at = progress.find(key); at != std::string::npos; at = progress.find(key, at + key.size())) ++count;
-    return count;
+    // Read as the board reads it, so that a step whose every slot shows a gem is over, whatever form the save has.
+    return Gameplay::Vorlin::ProgressText::CountGem(progress, *GetDrawingModel(), key);
 }
 
 void Creation::MapColumns(Engine::ColumnMap& columns) {
