@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/data/Strings.hpp"
 #include "painting/PictureSizes.hpp"
 #include "painting/model/ProgressText.hpp"
 #include "support/Pictures.hpp"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -73,6 +72,7 @@ public:
     Gameplay::Vorlin::GemPlacements GemsProgress() const override {
         return Gameplay::Vorlin::ProgressText::Read(progress, *GetDrawingModel()).gems;
     }
+
     int GemProgress(std::string_view key) const override {
         return Gameplay::Vorlin::ProgressText::CountGem(progress, *GetDrawingModel(), key);
     }

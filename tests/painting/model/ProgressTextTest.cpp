@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
