@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "app/data/components/NewGemIcon.hpp"
@@ -15,6 +16,7 @@
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "core/messaging/MessageBus.hpp"
 #include "core/utility/StringUtilityExtensions.hpp"
+#include "engine/culture/Clock.hpp"
 #include "engine/data/Random.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/particles/InterfaceParticles.hpp"
@@ -130,6 +132,8 @@ Sequence CollectedGemRecapPopupView::BumpBadge() {
 Sequence CollectedGemRecapPopupView::PopGem() {
     namespace Random = Engine::Random;
     const auto& config = Facade::MainConfig();
+    const std::int64_t sinceMidnight = Engine::Clock::Now().TimeOfDay().milliseconds;
+    Random::Seed(static_cast<std::uint32_t>(sinceMidnight % Engine::TimeSpan::kMillisecondsPerSecond));
     const float angle = Random::Value() * std::numbers::pi_v<float>;
     const float radius = Random::Range(Extensions::Width(this) / 3, Extensions::Width(this) / 4);
     const float duration = Random::Range(config.recapPopupAnimationMinDuration, config.recapPopupAnimationMaxDuration);
