@@ -73,6 +73,7 @@ TEST_F(TutorialJourney, ItsFinishSlidesTheTrayAwayBeforeTheBoardGoesBackAndDarke
 
     const auto boardMoves = [] { return Engine::Tweens::IsTweening(Player::Board().GetTransform()); };
     WaitUntil("the tray to leave", [] { return !Player::Bar().IsShopShown(); });
+    // It takes a quarter of a second to slide away.
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_FALSE(boardMoves()) << frame;
         Advance(0.02f);
