@@ -111,7 +111,7 @@ Engine::MeshPtr GemDB::GetShapeMesh(Shape shape) {
 }
 
 Engine::SpritePtr GemDB::GetGemEmbossSprite(std::string_view gemID) {
-    return GetEmbossSprite(fmt::format("{}_0_framed", GetGemInfos(gemID).GetShapeTypeValue()));
+    return GetEmbossSprite(fmt::format("{}_0", GetGemInfos(gemID).GetShapeTypeValue()));
 }
 
 Engine::SpritePtr GemDB::GetEmbossSprite(std::string_view embossID) {

@@ -44,7 +44,7 @@ public:
     static Engine::SpritePtr GetSparkleSprite();
     /// The cut's flat shape, with a longer side of 1.
     static Engine::MeshPtr GetShapeMesh(Shape shape);
-    /// The empty slot of the gem's cut for a card: a square, of which the hollow fills 0.58.
+    /// The hollow of the gem's cut, as the board draws it under an unturned slot.
     static Engine::SpritePtr GetGemEmbossSprite(std::string_view gemID);
     /// An emboss for the board, such as "9_0", at the size of a slot of scale 1.
     static Engine::SpritePtr GetEmbossSprite(std::string_view embossID);
