@@ -27,7 +27,9 @@
 #include "engine/interface/canvas/Canvas.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/rendering/SpriteRenderer.hpp"
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "painting/board/BoardView.hpp"
 #include "painting/board/LocalConfig.hpp"
@@ -70,7 +72,11 @@ GameViewController::GameViewController(CreationPtr creation, GameMode gameMode, 
     transitionTexture_ = std::move(transitionTexture);
 }
 
-GameViewController::~GameViewController() = default;
+GameViewController::~GameViewController() {
+    // A game is the largest thing that the player opens and leaves: once it has gone, what it held goes back to the
+    // system instead of staying with the process.
+    if (Engine::Runtime::Exists()) Engine::FreedMemory::Current().GiveBackSoon();
+}
 
 void GameViewController::Init() {
     if (DeviceUtility::IsTablet()) Main::AllowRotationIf(false, false);
