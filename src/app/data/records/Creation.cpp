@@ -1,7 +1,5 @@
 #include "app/data/records/Creation.hpp"
 
-#include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
@@ -10,44 +8,20 @@
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "engine/data/Guid.hpp"
-#include "engine/data/Strings.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/storage/Paths.hpp"
-#include "gems/catalogue/GemDB.hpp"
 #include "painting/model/DrawingModel.hpp"
+#include "painting/model/ProgressText.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
-
-/// In a gem id, stands for the name of the slot's shape.
-constexpr std::string_view kShapePlaceholder = "<SHAPE>";
 
 /// An id may come from a migrated save, so one that would name another folder is escaped.
 std::string PreviewPathOf(std::string_view creationID) {
     const std::string name = std::string(creationID) + ".jpg";
     return Engine::Paths::Join(Creation::PreviewFolder(),
                                Engine::Paths::IsPlainFileName(name) ? name : Engine::Uri::Escape(name));
-}
-
-/// None unless the entry names a slot of the model and a gem of the catalogue.
-std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry,
-                                                             const Gameplay::Vorlin::DrawingModel& model) {
-    std::vector<std::string> parts = Engine::Strings::Split(entry, ",");
-    if (parts.size() < 2) return std::nullopt;
-
-    int slot = -1;
-    const char* const end = parts[0].data() + parts[0].size();
-    if (std::from_chars(parts[0].data(), end, slot).ptr != end) return std::nullopt;
-    if (slot < 0 || slot >= std::ssize(model.slots)) return std::nullopt;
-
-    std::string& gem = parts[1];
-    if (gem.starts_with(kShapePlaceholder)) {
-        const auto shape = static_cast<Gems::GemInfos::shape_type>(model.slots[slot].e);
-        gem = Engine::Strings::ReplaceAll(gem, kShapePlaceholder, Gems::GemInfos::ShapeName(shape));
-    }
-    if (!Gems::GemDB::FindGemInfos(gem)) return std::nullopt;
-    return std::pair(slot, std::move(gem));
 }
 
 }  // namespace
@@ -176,7 +150,7 @@ void Creation::Store(void (*update)(const Creation&)) {
 }
 
 int Creation::ComputeTotalProgress() const {
-    return HasProgress() ? 1 + static_cast<int>(std::ranges::count(progress, ':')) : 0;
+    return Gameplay::Vorlin::ProgressText::EntryCount(progress);
 }
 
 Gameplay::Vorlin::GemPlacements Creation::GemsProgress() const {
@@ -189,25 +163,14 @@ Gameplay::Vorlin::GemPlacements Creation::GemsProgress() const {
 }
 
 Gameplay::Vorlin::GemPlacements Creation::GemsOfProgressText() const {
-    Gameplay::Vorlin::GemPlacements gems;
-    int malformed = 0;
-    for (const std::string& entry : Engine::Strings::Split(progress, ":")) {
-        if (entry.empty()) continue;
-        if (auto placed = ReadProgressEntry(entry, *GetDrawingModel())) {
-            gems.Set(placed->first, std::move(placed->second));
-        } else {
-            ++malformed;
-        }
-    }
+    auto [gems, malformed] = Gameplay::Vorlin::ProgressText::Read(progress, *GetDrawingModel());
     if (malformed > 0) Log::Warning("Creation '{}': skipped {} malformed entries of its progress", id, malformed);
-    return gems;
+    return std::move(gems);
 }
 
 int Creation::GemProgress(std::string_view key) const {
-    if (key.empty()) return 0;
-    int count = 0;
-    for (auto at = progress.find(key); at != std::string::npos; at = progress.find(key, at + key.size())) ++count;
-    return count;
+    // Read as the board reads it, so that a step whose every slot shows a gem is over, whatever form the save has.
+    return Gameplay::Vorlin::ProgressText::CountGem(progress, *GetDrawingModel(), key);
 }
 
 void Creation::MapColumns(Engine::ColumnMap& columns) {
