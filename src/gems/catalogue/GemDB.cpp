@@ -77,6 +77,12 @@ Engine::TexturePtr GemDB::GetGemTexture2DArray(std::string_view gemID) {
     return frames;
 }
 
+void GemDB::RequireArt(std::string_view gemID) {
+    if (!GetGemTexture2DArray(gemID) || !GetShadowSprite(gemID) || !GetSparkleSprite()) {
+        throw std::runtime_error(fmt::format("The art of the gem '{}' is not loaded", gemID));
+    }
+}
+
 Engine::MaterialPtr GemDB::GetGemMaterial(std::string_view gemID, bool forceDuplicateMaterial) {
     constexpr std::string_view kFrames = "_DataTex";
     const Engine::MaterialPtr material = GetTintedMaterial(gemID, "Unlit/pelmFX3D");

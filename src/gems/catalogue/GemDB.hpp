@@ -36,6 +36,8 @@ public:
 
     static Vec2 GetGemSize(std::string_view gemID) { return GetGemInfos(gemID).size; }
     static Engine::TexturePtr GetGemTexture2DArray(std::string_view gemID);
+    /// Throws `std::runtime_error` when the frames, the shadow or the sparkle of the gem cannot be had.
+    static void RequireArt(std::string_view gemID);
     /// For a sprite renderer or an image, whose colour gives the gem's turn offset in red.
     static Engine::MaterialPtr GetGemMaterial(std::string_view gemID, bool forceDuplicateMaterial);
     /// The one material of that shader with the gem's tint.
