@@ -87,6 +87,7 @@ Viewport ScissorOf(const Rect& worldBounds, const Affine& worldToTarget, PixelSi
 /// Every pixel that a draw inside the bounds could touch, and one more all round, from the target's bottom-left corner.
 Viewport PixelsAround(const Rect& targetBounds, PixelSize target) {
     constexpr int kMarginPixels = 1;
+    if (!(targetBounds.width > 0 && targetBounds.height > 0)) return {};
     const auto below = [](float place, int side) {
         return std::max(static_cast<int>(std::floor(Clamp01((place + 1) / 2) * side)) - kMarginPixels, 0);
     };
@@ -174,6 +175,7 @@ void Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize window
     glBlitFramebuffer(0, 0, viewport.size.width, viewport.size.height, viewport.x, viewport.y,
                       viewport.x + viewport.size.width, viewport.y + viewport.size.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 float Gpu::DrawKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed) {
