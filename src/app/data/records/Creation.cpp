@@ -87,6 +87,10 @@ std::string Creation::URI(std::string_view creationID, std::string_view drawingI
     return Engine::Files::Exists(path) ? Engine::Uri::FromPath(path) : Drawing::ImageUriForID(drawingID);
 }
 
+ImageSource Creation::Preview(std::string_view creationID, std::string_view drawingID) {
+    return {URI(creationID, drawingID), Drawing::ImageUriForID(drawingID)};
+}
+
 std::string Creation::PreviewFolder() {
     return Engine::Paths::Join(Engine::Paths::Persistent(), "__creations__");
 }
