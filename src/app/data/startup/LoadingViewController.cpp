@@ -64,6 +64,10 @@ void FollowOrientation() {
 
 void StartServices() {
     Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::High);
+    // Before anything writes there again.
+    for (const std::string& folder : {Engine::Paths::Persistent(), Engine::Paths::TemporaryCache()}) {
+        Engine::Files::DeleteLeftoversOfWrites(folder).OrLog();
+    }
     Creation::Setup();
     DiskCache::Instance();
     Tweens::Reserve(kTweenCapacity + kSequenceCapacity);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/startup/FadeLoader.hpp"
@@ -23,6 +25,31 @@ TEST_F(StartUpTest, AReturningPlayerGoesStraightPastTheLoadingScreen) {
     EXPECT_TRUE(Engine::Files::FolderExists(Engine::Paths::Persistent() + "/Save/Vorlin/Preview"));
     EXPECT_GT(GemdexLevelManager::Instance().Levels().back().count,
               std::ssize(Gems::PackExtensions::Gems(Gems::PACK::vorlin)));
+}
+
+TEST_F(StartUpTest, WritesCutShortByACrashLeaveNothingAfterTheNextStart) {
+    Launch();
+    const std::string leftovers[] = {
+        Engine::Paths::Join(Engine::Paths::Persistent(), "preferences.json.part-a1B2c3"),
+        Engine::Paths::Join(Creation::PreviewFolder(), "fox_001_a.jpg.part-Zz9Yy8"),
+        Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg.part-qwerty"),
+    };
+    Kill();
+    for (const std::string& path : leftovers) ASSERT_TRUE(Engine::Files::WriteText(path, "cut short"));
+
+    Relaunch();
+    for (const std::string& path : leftovers) EXPECT_FALSE(Engine::Files::Exists(path)) << path;
+    EXPECT_EQ(PlayerProps::SessionCount(), 2);
+}
+
+TEST_F(StartUpTest, OnlyThePlayerMayListTheFoldersOfTheSave) {
+    Launch();
+    const std::string& data = Engine::Paths::Persistent();
+    for (const char* folder : {"__creations__", "__cache__", "Save", "Save/Vorlin", "Save/Vorlin/Preview"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(Engine::Paths::Join(data, folder).c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 0077, 0u) << folder;
+    }
 }
 
 TEST_F(StartUpTest, TheTutorialBeginsAfreshUntilItHasAnswered) {
