@@ -82,15 +82,14 @@ Routine ImageProvider::Fetch(std::shared_ptr<const Request> request, TextureHand
     co_await loading;
     if (request->dropped) co_return;
 
-    const bool standsIn = !loaded.texture && !source.fallback.empty() && source.fallback != source.address;
-    if (loaded.damaged) Instance().WarnOfDamage(source, standsIn);
-    if (standsIn) {
+    if (!loaded.texture && !source.fallback.empty() && source.fallback != source.address) {
         Loaded standIn;
         auto falling = LoadAddress(source.fallback, *request, standIn);
         co_await falling;
         if (standIn.damaged) Instance().WarnOfDamage(ImageSource(source.fallback), false);
         loaded.texture = std::move(standIn.texture);
     }
+    if (loaded.damaged) Instance().WarnOfDamage(source, loaded.texture != nullptr);
     if (loaded.texture && !request->dropped) textureHandler(loaded.texture);
 }
 

@@ -159,8 +159,9 @@ TEST_F(DamagedDataTest, APreviewThatDoesNotDecodeWarnsOnceAndACreationShowsItsPi
     // The first shows its picture's own preview; the second's stand-in is damaged too, so it shows nothing.
     EXPECT_THAT(shown(), ElementsAre(Drawing::ImageUriForID(kSmallPicture), ""));
     EXPECT_THAT(log.TakeWarnings(),
-                UnorderedElementsAre(HasSubstr(creations[0]->id + ".jpg does not decode; "),
-                                     HasSubstr(creations[1]->id + ".jpg does not decode; "),
+                UnorderedElementsAre(HasSubstr(creations[0]->id + ".jpg does not decode; " +
+                                               Drawing::ImageUriForID(kSmallPicture) + " is shown in its place"),
+                                     HasSubstr(creations[1]->id + ".jpg does not decode, and is not shown"),
                                      HasSubstr(std::string(kMagicPicture) + ".jpg does not decode, and is not shown")));
     EXPECT_THAT(shown(), ElementsAre(Drawing::ImageUriForID(kSmallPicture), ""));
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
