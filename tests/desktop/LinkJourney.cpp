@@ -45,11 +45,15 @@ class LinkJourney : public DesktopTest {
 protected:
     /// Runs the game to its end, with a display when one has been started; gives its exit code and what it printed.
     std::pair<int, std::vector<std::string>> Run(const std::string& link, const std::string& display = {}) {
+        return RunWith({link}, display);
+    }
+    std::pair<int, std::vector<std::string>> RunWith(const std::vector<std::string>& arguments,
+                                                     const std::string& display = {}) {
+        std::vector<std::string> command{VORLIN_GAME, "--data-dir", Folder("data")};
+        command.insert(command.end(), arguments.begin(), arguments.end());
         const std::filesystem::path output = Folder("later") / "output.txt";
-        const int code = ChildProcess::Run({.command = {VORLIN_GAME, "--data-dir", Folder("data"), link},
-                                            .environment = {"DISPLAY=" + display},
-                                            .outputFile = output},
-                                           20s);
+        const int code =
+            ChildProcess::Run({.command = command, .environment = {"DISPLAY=" + display}, .outputFile = output}, 20s);
         std::vector<std::string> lines;
         std::istringstream text(ReadFile(output));
         for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -78,6 +82,16 @@ TEST_F(LinkJourney, TheCommandLineRefusesABadLinkInOneShortEscapedLine) {
         const auto [code, lines] = Run(bad.link);
         EXPECT_EQ(code, 1);
         ASSERT_THAT(lines, ElementsAre(StartsWith("vorlin: '")));
+        EXPECT_THAT(lines, kHarmlessLines);
+    }
+    // The other arguments are quoted in the same way.
+    const std::string forged = BadLinks()[1].link;
+    for (const auto& arguments : {std::vector<std::string>{"vorlin://kalderdala/25-03-2022", forged},
+                                  {"--device", forged},
+                                  {"--" + std::string(120'000, 'a')}}) {
+        const auto [code, lines] = RunWith(arguments);
+        EXPECT_EQ(code, 1);
+        EXPECT_THAT(lines, ElementsAre(StartsWith("vorlin: ")));
         EXPECT_THAT(lines, kHarmlessLines);
     }
 }

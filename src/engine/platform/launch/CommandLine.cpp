@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/culture/Unicode.hpp"
 #include "engine/platform/Version.hpp"
 #include "engine/platform/launch/LinkCheck.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 4;
+/// In characters.
+constexpr std::size_t kLongestRefusal = 160;
 constexpr const char* kControls =
     "The left mouse button is a finger. Over a picture the wheel zooms, Shift + wheel turns and a right or middle\n"
     "drag moves it. Ctrl + R turns a tablet.";
@@ -53,6 +56,9 @@ std::variant<LaunchOptions, Information> ParseCommandLine(int argumentCount, con
         return Information{parser.help()};
     } catch (const CLI::CallForVersion& version) {
         return Information{version.what() + std::string("\n")};
+    } catch (const CLI::ParseError& refused) {
+        // It quotes the arguments, which may come from anywhere.
+        throw std::runtime_error(Unicode::Excerpt(refused.what(), kLongestRefusal));
     }
     if (device == "tablet") options.device = DeviceKind::Tablet;
     if (landscape) options.orientation = ScreenOrientation::Landscape;
