@@ -51,8 +51,11 @@ FileResult Delete(const std::string& path);
 /// writes there. Gives the first failure, after trying every part.
 FileResult DeleteLeftoversOfWrites(const std::string& folder);
 
-/// Makes the missing parents too, each one that only this user may read or enter (0700).
-FileResult CreateFolder(const std::string& path);
+/// Whether `CreateFolder` leaves a folder that exists as it is, or closes it to other users when it is this user's.
+/// Close only the folders that the game names, never one that the player chose. Existing parents are always kept.
+enum class Existing { Keep, Close };
+/// Makes the folder and its missing parents, each one that only this user may read or enter (0700).
+FileResult CreateFolder(const std::string& path, Existing existing = Existing::Keep);
 /// With everything in it.
 FileResult DeleteFolder(const std::string& path);
 

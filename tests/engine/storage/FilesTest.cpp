@@ -55,7 +55,16 @@ TEST_F(FilesTest, FoldersAreMadeForTheirUserAlone) {
         ASSERT_EQ(::stat((folder / path).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << path;
     }
-    EXPECT_TRUE(Files::CreateFolder(folder / "a/b"));
+    // As an older game left them.
+    ASSERT_EQ(::chmod((folder / "a").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((folder / "a/b").c_str(), 0755), 0);
+    EXPECT_TRUE(Files::CreateFolder(folder / "a"));
+    EXPECT_TRUE(Files::CreateFolder(folder / "a/b", Files::Existing::Close));
+    for (const auto& [path, mode] : {std::pair("a", 0755u), std::pair("a/b", 0700u)}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / path).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, mode) << path;
+    }
     ASSERT_TRUE(Files::WriteText(folder / "a/file", ""));
     EXPECT_THAT(Files::CreateFolder(folder / "a/file").error, ::testing::HasSubstr("a/file"));
     EXPECT_THAT(Files::CreateFolder(folder / "a/file/d").error, ::testing::HasSubstr("a/file/d"));

@@ -96,7 +96,7 @@ std::string Creation::PreviewFolder() {
 }
 
 void Creation::Setup() {
-    Engine::Files::CreateFolder(PreviewFolder()).OrLog();
+    Engine::Files::CreateFolder(PreviewFolder(), Engine::Files::Existing::Close).OrLog();
 }
 
 Creation::Creation() : creation_date(DBExtensions::SaveDateNow()), progress_date(creation_date) {}

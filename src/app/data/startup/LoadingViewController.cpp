@@ -46,7 +46,9 @@ constexpr std::string_view kAnyEmboss = "1_0";
 void CreateSaveFolders() {
     const auto& config = Facade::MainConfig();
     const std::string saves = Engine::Paths::Join(Engine::Paths::Persistent(), config.app_save_folder);
-    Engine::Files::CreateFolder(Engine::Paths::Join(saves, config.local_vorlin_preview_save_folder)).OrLog();
+    for (const std::string& folder : {saves, Engine::Paths::Join(saves, config.local_vorlin_preview_save_folder)}) {
+        Engine::Files::CreateFolder(folder, Engine::Files::Existing::Close).OrLog();
+    }
 }
 
 /// For the rest of the run, the configuration and the screens follow the device's turns.

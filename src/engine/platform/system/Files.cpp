@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -190,13 +191,19 @@ FileResult DeleteLeftoversOfWrites(const std::string& folder) {
 }
 
 // The names of a player's files tell of their creations, so no other user may list them.
-FileResult CreateFolder(const std::string& path) {
+FileResult CreateFolder(const std::string& path, Existing existing) {
     std::filesystem::path made;
     for (const std::filesystem::path& part : std::filesystem::path(path)) {
         made /= part;
         if (::mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) return Failure("create", path);
     }
-    if (!FolderExists(path)) return Failure("create", path, std::make_error_code(std::errc::not_a_directory));
+    const auto status = StatusOf(path);
+    if (!status || !S_ISDIR(status->st_mode)) {
+        return Failure("create", path, std::make_error_code(std::errc::not_a_directory));
+    }
+    // One that an older game made for all to read is closed now, as far as this user may.
+    const bool open = (status->st_mode & (S_IRWXG | S_IRWXO)) != 0;
+    if (existing == Existing::Close && open && status->st_uid == ::geteuid()) ::chmod(path.c_str(), S_IRWXU);
     return {};
 }
 

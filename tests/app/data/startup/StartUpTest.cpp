@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <array>
+
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/startup/FadeLoader.hpp"
@@ -43,13 +45,23 @@ TEST_F(StartUpTest, WritesCutShortByACrashLeaveNothingAfterTheNextStart) {
 }
 
 TEST_F(StartUpTest, OnlyThePlayerMayListTheFoldersOfTheSave) {
+    static constexpr std::array kFolders = {"__creations__", "__cache__", "Save", "Save/Vorlin/Preview"};
+    const auto expectPrivate = [](std::string_view when) {
+        for (const char* folder : kFolders) {
+            struct stat status {};
+            ASSERT_EQ(::stat(Engine::Paths::Join(Engine::Paths::Persistent(), folder).c_str(), &status), 0) << folder;
+            EXPECT_EQ(status.st_mode & 0077, 0u) << folder << " " << when;
+        }
+    };
     Launch();
-    const std::string& data = Engine::Paths::Persistent();
-    for (const char* folder : {"__creations__", "__cache__", "Save", "Save/Vorlin", "Save/Vorlin/Preview"}) {
-        struct stat status {};
-        ASSERT_EQ(::stat(Engine::Paths::Join(data, folder).c_str(), &status), 0) << folder;
-        EXPECT_EQ(status.st_mode & 0077, 0u) << folder;
+    expectPrivate("made");
+
+    // As an older game left them.
+    for (const char* folder : kFolders) {
+        ASSERT_EQ(::chmod(Engine::Paths::Join(Engine::Paths::Persistent(), folder).c_str(), 0755), 0) << folder;
     }
+    Relaunch();
+    expectPrivate("after an older game");
 }
 
 TEST_F(StartUpTest, TheTutorialBeginsAfreshUntilItHasAnswered) {
