@@ -52,7 +52,8 @@ void PelmarNetwork::Start(Engine::WebQuery query, const Engine::Json& payload, C
 
 Routine PelmarNetwork::InternalRequest(Engine::WebQuery query, Completion completion) {
     if (!Engine::Service<Engine::IDevice>().IsNetworkReachable()) {
-        const Engine::WebResponse notSent{.result = Engine::WebResponse::Result::ConnectionError};
+        const Engine::WebResponse notSent{.result = Engine::WebResponse::Result::ConnectionError,
+                                          .error = "the device has no network"};
         completion(notSent);
         co_return;
     }

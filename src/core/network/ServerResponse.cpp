@@ -18,7 +18,13 @@ ServerResponse ServerResponse::From(const Engine::WebResponse& finished) {
 
     if (WebRequestExtensions::HTTPErrorOccured(finished)) {
         Errors::TryParseToError(response.RawDictionary["error"].AsString(), response.Error.emplace());
-        Log::Error("<<< NetAPI Error:{}", Errors::ErrorCode(*response.Error));
+        // A refused certificate and a time-out both reach the caller as no network; the log tells them apart.
+        const bool unanswered = finished.result == Engine::WebResponse::Result::ConnectionError;
+        if (unanswered && !finished.error.empty()) {
+            Log::Error("<<< NetAPI Error:{} ({})", Errors::ErrorCode(*response.Error), finished.error);
+        } else {
+            Log::Error("<<< NetAPI Error:{}", Errors::ErrorCode(*response.Error));
+        }
     }
     return response;
 }

@@ -1,5 +1,6 @@
 #include "engine/culture/Unicode.hpp"
 
+#include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -15,6 +16,22 @@ char32_t NextCharacter(std::string_view text, std::size_t& offset) {
     UChar32 character = 0;
     U8_NEXT_OR_FFFD(text.data(), offset, text.size(), character);
     return static_cast<char32_t>(character);
+}
+
+/// The character at `offset`, moving past it; negative for a malformed byte, which it moves past alone.
+UChar32 NextOrMalformed(std::string_view text, std::size_t& offset) {
+    UChar32 character = 0;
+    const std::size_t start = offset;
+    U8_NEXT(text.data(), offset, text.size(), character);
+    if (character < 0) offset = start + 1;
+    return character;
+}
+
+/// Characters that would change how a line reads: controls, format marks such as the bidirectional overrides, and line
+/// or paragraph separators.
+bool IsUnprintable(UChar32 character) {
+    const auto type = static_cast<UCharCategory>(u_charType(character));
+    return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
 std::size_t ByteLength(std::string_view text, std::size_t characters) {
@@ -62,6 +79,40 @@ std::string_view Trim(std::string_view text) {
 
 bool EqualIgnoringCase(std::string_view left, std::string_view right) {
     return ToIcu(left).caseCompare(ToIcu(right), U_FOLD_CASE_DEFAULT) == 0;
+}
+
+bool IsWellFormed(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (NextOrMalformed(text, offset) < 0) return false;
+    }
+    return true;
+}
+
+bool HasControl(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (u_charType(NextOrMalformed(text, offset)) == U_CONTROL_CHAR) return true;
+    }
+    return false;
+}
+
+std::string Excerpt(std::string_view text, std::size_t characters) {
+    std::string excerpt;
+    std::size_t offset = 0;
+    for (std::size_t count = 0; count < characters && offset < text.size(); ++count) {
+        const std::size_t start = offset;
+        const UChar32 character = NextOrMalformed(text, offset);
+        if (character < 0) {
+            excerpt += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[start]));
+        } else if (character == '\\') {
+            excerpt += "\\\\";
+        } else if (IsUnprintable(character)) {
+            excerpt += character < 0x80 ? fmt::format("\\x{:02x}", character) : fmt::format("\\u{{{:04x}}}", character);
+        } else {
+            excerpt += text.substr(start, offset - start);
+        }
+    }
+    if (offset < text.size()) excerpt += "…";
+    return excerpt;
 }
 
 }  // namespace Pelmar::Engine::Unicode

@@ -20,4 +20,12 @@ std::string_view Trim(std::string_view text);
 
 bool EqualIgnoringCase(std::string_view left, std::string_view right);
 
+/// Whether every byte belongs to a well-formed character.
+bool IsWellFormed(std::string_view text);
+/// Whether the text holds a control character, such as a NUL, an escape or a line break.
+bool HasControl(std::string_view text);
+/// Text from outside, made fit for one line of the log: at most `characters` characters of it, then "…" when there is
+/// more, with control and format characters, backslashes and malformed bytes written as escapes.
+std::string Excerpt(std::string_view text, std::size_t characters = 64);
+
 }  // namespace Pelmar::Engine::Unicode

@@ -36,6 +36,7 @@ FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime);
 [[nodiscard]] std::optional<std::string> ReadText(const std::string& path);
 
 /// Replaces the file in one step and durably: after a failure or a crash it holds the old content or the new, whole.
+/// A crash may leave the part that was being written beside it; see `DeleteLeftoversOfWrites`.
 FileResult Write(const std::string& path, ByteView content);
 FileResult WriteText(const std::string& path, std::string_view content);
 /// Adds to the end of the file, which is made if missing. Neither atomic nor durable.
@@ -46,9 +47,15 @@ FileResult Copy(const std::string& from, const std::string& to, IfExists ifExist
 FileResult Move(const std::string& from, const std::string& to);
 /// A file that is already gone is no failure.
 FileResult Delete(const std::string& path);
+/// Deletes the parts that writes cut short by a crash have left in the folder and its sub-folders. Only while nothing
+/// writes there. Gives the first failure, after trying every part.
+FileResult DeleteLeftoversOfWrites(const std::string& folder);
 
-/// Makes the missing parents too.
-FileResult CreateFolder(const std::string& path);
+/// Whether `CreateFolder` leaves a folder that exists as it is, or closes it to other users when it is this user's.
+/// Close only the folders that the game names, never one that the player chose. Existing parents are always kept.
+enum class Existing { Keep, Close };
+/// Makes the folder and its missing parents, each one that only this user may read or enter (0700).
+FileResult CreateFolder(const std::string& path, Existing existing = Existing::Keep);
 /// With everything in it.
 FileResult DeleteFolder(const std::string& path);
 

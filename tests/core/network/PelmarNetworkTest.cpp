@@ -17,6 +17,7 @@ namespace {
 using Engine::Json;
 using ::testing::ElementsAre;
 using Testing::Listening;
+using ::testing::MatchesRegex;
 
 class PelmarNetworkTest : public Testing::ServicesTest {
 protected:
@@ -133,7 +134,7 @@ TEST_F(PelmarNetworkTest, ATimeOutADroppedConnectionAndARefusedOneAllMeanNoNetwo
         const ServerResponse response = Fetch(url);
         EXPECT_EQ(response.Error, PelmarNetworkError::NoNetwork) << url;
         EXPECT_EQ(response.RawDictionary.Dump(), R"({"error":"pelmar/no-network"})");
-        EXPECT_THAT(log.TakeErrors(), ElementsAre("<<< NetAPI Error:pelmar/no-network"));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(MatchesRegex(R"(<<< NetAPI Error:pelmar/no-network \(.+\))")));
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(PelmarNetworkTest, WithoutANetworkTheAnswerComesBeforeTheCallReturns) {
                         [&](const auto& response) { error = response.Error; });
 
     EXPECT_EQ(error, PelmarNetworkError::NoNetwork);
-    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("<<< NetAPI Error:pelmar/no-network (the device has no network)"));
 }
 
 TEST_F(PelmarNetworkTest, ARequestEndsWithTheComponent) {
@@ -180,6 +181,10 @@ TEST_F(PelmarNetworkTest, AServerWithAnUntrustedCertificateIsRefused) {
     const Engine::WebRequest request({.url = secure.Url("/", "https")});
     EXPECT_EQ(request.Response().result, Engine::WebResponse::Result::ConnectionError);
     EXPECT_THAT(request.Response().error, ::testing::HasSubstr("certificate"));
+
+    // The caller hears of no network, and the log of what happened.
+    EXPECT_EQ(Fetch(secure.Url("/", "https")).Error, PelmarNetworkError::NoNetwork);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(MatchesRegex("<<< NetAPI Error:pelmar/no-network \\(.*certificate.*")));
 }
 
 }  // namespace

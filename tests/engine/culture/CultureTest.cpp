@@ -54,5 +54,26 @@ TEST(Unicode, CountsCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(Unicode::Trim(" \t"), "");
 }
 
+TEST(Unicode, AnExcerptIsOneShortLineThatReadsAsItsText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"vorlin://kalderdala/25-03-2022", "vorlin://kalderdala/25-03-2022"},
+        {"é💎\\a", "é💎\\\\a"},
+        {"a\x1b[31m\nerror: b\r", "a\\x1b[31m\\x0aerror: b\\x0d"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"a\u202Eb\u2028c\u0085", "a\\u{202e}b\\u{2028}c\\u{0085}"},
+        {"a\xff\xC3", "a\\xff\\xc3"},
+        {std::string(70, 'z'), std::string(64, 'z') + "…"},
+        {std::string(64, 'z'), std::string(64, 'z')},
+    };
+    for (const auto& [text, excerpt] : cases) EXPECT_EQ(Unicode::Excerpt(text), excerpt) << excerpt;
+
+    EXPECT_TRUE(Unicode::IsWellFormed("é💎"));
+    EXPECT_FALSE(Unicode::IsWellFormed("💎\xC3"));
+    EXPECT_FALSE(Unicode::IsWellFormed("\xED\xA0\x80"));
+    EXPECT_FALSE(Unicode::HasControl("a b\u202E"));
+    EXPECT_TRUE(Unicode::HasControl(std::string("a\0", 2)));
+    EXPECT_TRUE(Unicode::HasControl("a\u0085"));
+}
+
 }  // namespace
 }  // namespace Pelmar::Engine

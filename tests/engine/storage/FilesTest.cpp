@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Resources.hpp"
@@ -42,6 +43,46 @@ TEST_F(FilesTest, UnusableFoldersAreReported) {
     Folders withoutData = Folders::Locate(folder.Path());
     withoutData.streaming = folder.Path();
     EXPECT_THAT(withoutData.Prepare().error, ::testing::HasSubstr("data is missing"));
+}
+
+TEST_F(FilesTest, FoldersAreMadeForTheirUserAlone) {
+    const mode_t usual = ::umask(022);
+    const FileResult made = Files::CreateFolder(folder / "a/b/c");
+    ::umask(usual);
+    ASSERT_TRUE(made) << made.error;
+    for (const char* path : {"a", "a/b", "a/b/c"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / path).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << path;
+    }
+    // As an older game left them.
+    ASSERT_EQ(::chmod((folder / "a").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((folder / "a/b").c_str(), 0755), 0);
+    EXPECT_TRUE(Files::CreateFolder(folder / "a"));
+    EXPECT_TRUE(Files::CreateFolder(folder / "a/b", Files::Existing::Close));
+    for (const auto& [path, mode] : {std::pair("a", 0755u), std::pair("a/b", 0700u)}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / path).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, mode) << path;
+    }
+    ASSERT_TRUE(Files::WriteText(folder / "a/file", ""));
+    EXPECT_THAT(Files::CreateFolder(folder / "a/file").error, ::testing::HasSubstr("a/file"));
+    EXPECT_THAT(Files::CreateFolder(folder / "a/file/d").error, ::testing::HasSubstr("a/file/d"));
+}
+
+TEST_F(FilesTest, OnlyThePartsOfWritesAreLeftoversOfThem) {
+    const char* leftovers[] = {"preferences.json.part-a1B2c3", "a/b/fox_001_a.jpg.part-ZZZZZZ", "x.part-000000"};
+    const char* others[] = {"preferences.json", "notes.part-1",   ".part-abcdef",
+                            "a/b.part-abcdefg", "a/c.part-ab_de", "a/d.part-abcdef.jpg"};
+    ASSERT_TRUE(Files::CreateFolder(folder / "a/b"));
+    for (const char* name : leftovers) ASSERT_TRUE(Files::WriteText(folder / name, "cut short"));
+    for (const char* name : others) ASSERT_TRUE(Files::WriteText(folder / name, "kept"));
+    ASSERT_TRUE(Files::WriteText(folder / "a/b/fox_001_a.jpg", "whole"));
+
+    EXPECT_TRUE(Files::DeleteLeftoversOfWrites(folder.Path()));
+    for (const char* name : leftovers) EXPECT_FALSE(Files::Exists(folder / name)) << name;
+    for (const char* name : others) EXPECT_EQ(Files::ReadText(folder / name), "kept") << name;
+    EXPECT_EQ(Files::ReadText(folder / "a/b/fox_001_a.jpg"), "whole");
 }
 
 TEST_F(FilesTest, AResourceIsFoundWithoutItsExtensionAndNotMistakenForAFolder) {

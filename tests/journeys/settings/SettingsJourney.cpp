@@ -51,7 +51,7 @@ TEST_F(SettingsJourney, FromTheLibraryThePlayerSilencesTheMusicWritesToTheTeamAn
     Advance(0.4f);
     EXPECT_FALSE(Vorlin::PlayerProps::Music());
 
-    // This build has no web API: the message stays, with the reason.
+    // This build has no web API: the message stays, with the reason, which is not one to try again for.
     Tap(Row("contact.us"));
     WaitForScreen<Vorlin::ContactViewController>();
     auto& form = Get<Vorlin::ContactView>();
@@ -59,7 +59,8 @@ TEST_F(SettingsJourney, FromTheLibraryThePlayerSilencesTheMusicWritesToTheTeamAn
     TypeInto(form.ContentForm(), "I love the foxes.");
     Tap(form.BtnSend());
     Step();
-    EXPECT_TRUE(FindLabel(Loc::Localized("unknown.error.please.retry")));
+    EXPECT_TRUE(FindLabel(Loc::Localized("contact.unavailable")));
+    EXPECT_FALSE(FindLabel(Loc::Localized("unknown.error.please.retry")));
     EXPECT_EQ(form.ContentForm().Text(), "I love the foxes.");
     Tap(form.BtnClose());
     Settle();

@@ -13,12 +13,16 @@ std::string Url(std::string_view endpoint) {
     return BuildConfig::Instance().BaseAPIURL("default") + std::string(endpoint);
 }
 
+bool IsAvailable() {
+    return !BuildConfig::Instance().data.ApiEndpoint.empty();
+}
+
 void SendContactForm(std::string email, std::string description, Network::ReqCallback callback) {
     const Network::ReqCallback answer = [tell = std::move(callback)](const Network::ServerResponse& response) {
         Log::Message("form send, response is {}", Engine::NameOf<Network::ServerResponse>().fullName);
         if (tell) tell(response);
     };
-    if (BuildConfig::Instance().data.ApiEndpoint.empty()) {
+    if (!IsAvailable()) {
         answer({.Error = Network::PelmarNetworkError::UnknownError});
         return;
     }

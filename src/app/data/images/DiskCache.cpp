@@ -40,7 +40,7 @@ void DiskCache::Init() {
 
 void DiskCache::InitPath() {
     basePath_ = Engine::Paths::Join(Engine::Paths::Persistent(), "__cache__");
-    Engine::Files::CreateFolder(basePath_).OrLog();
+    Engine::Files::CreateFolder(basePath_, Engine::Files::Existing::Close).OrLog();
 }
 
 void DiskCache::LoadAndCheckExpiry() {

@@ -8,6 +8,7 @@
 #include "engine/network/Uri.hpp"
 #include "engine/network/WebRequest.hpp"
 #include "engine/rendering/SpriteRenderer.hpp"
+#include "engine/runtime/Log.hpp"
 #include "engine/tasks/Workers.hpp"
 
 namespace Pelmar::Vorlin {
@@ -26,7 +27,7 @@ Engine::Task<Engine::TexturePtr> DecodeOnWorker(Engine::Bytes file) {
 }  // namespace
 
 template <class Target>
-void ImageProvider::LoadInto(std::string address, Target& target, Callback callback) {
+void ImageProvider::LoadInto(ImageSource source, Target& target, Callback callback) {
     auto show = [shown = Handle<Target>(&target), then = std::move(callback)](const Engine::TexturePtr& texture) {
         if (shown) {
             if constexpr (std::same_as<Target, Engine::RawImage>) {
@@ -38,23 +39,23 @@ void ImageProvider::LoadInto(std::string address, Target& target, Callback callb
         }
         if (then) then();
     };
-    StartRoutine(Fetch(RequestFor(target, std::move(address)), std::move(show)));
+    StartRoutine(Fetch(RequestFor(target, std::move(source)), std::move(show)));
 }
 
-void ImageProvider::Load(std::string address, Engine::Image& image, Callback callback) {
-    LoadInto(std::move(address), image, std::move(callback));
+void ImageProvider::Load(ImageSource source, Engine::Image& image, Callback callback) {
+    LoadInto(std::move(source), image, std::move(callback));
 }
 
-void ImageProvider::Load(std::string address, Engine::RawImage& rawImage, Callback callback) {
-    LoadInto(std::move(address), rawImage, std::move(callback));
+void ImageProvider::Load(ImageSource source, Engine::RawImage& rawImage, Callback callback) {
+    LoadInto(std::move(source), rawImage, std::move(callback));
 }
 
-void ImageProvider::Load(std::string address, Engine::SpriteRenderer& renderer, Callback callback) {
-    LoadInto(std::move(address), renderer, std::move(callback));
+void ImageProvider::Load(ImageSource source, Engine::SpriteRenderer& renderer, Callback callback) {
+    LoadInto(std::move(source), renderer, std::move(callback));
 }
 
-void ImageProvider::Load(std::string address, TextureHandler textureHandler) {
-    StartRoutine(Fetch(std::make_shared<Request>(Request{std::move(address)}), std::move(textureHandler)));
+void ImageProvider::Load(ImageSource source, TextureHandler textureHandler) {
+    StartRoutine(Fetch(std::make_shared<Request>(Request{std::move(source)}), std::move(textureHandler)));
 }
 
 void ImageProvider::Cancel(const Engine::Component& target) {
@@ -62,39 +63,57 @@ void ImageProvider::Cancel(const Engine::Component& target) {
     if (const auto request = entry ? entry.mapped().lock() : nullptr) request->dropped = true;
 }
 
-std::shared_ptr<ImageProvider::Request> ImageProvider::RequestFor(const Engine::Component& target,
-                                                                  std::string address) {
+std::shared_ptr<ImageProvider::Request> ImageProvider::RequestFor(const Engine::Component& target, ImageSource source) {
     std::erase_if(requests_, [](const auto& entry) { return entry.second.expired(); });
     const std::uint64_t key = target.Id().Key();
     auto request = requests_[key].lock();
-    if (request && request->address == address) return request;
+    if (request && request->source == source) return request;
 
     Cancel(target);
-    request = std::make_shared<Request>(Request{std::move(address)});
+    request = std::make_shared<Request>(Request{std::move(source)});
     requests_[key] = request;
     return request;
 }
 
 Routine ImageProvider::Fetch(std::shared_ptr<const Request> request, TextureHandler textureHandler) {
-    const bool remote = !Engine::Uri::IsFile(request->address);
-    const std::optional<std::string> copy = remote ? DiskCache::Instance().InCache(request->address) : std::nullopt;
-    Engine::TexturePtr texture;
-    if (copy) {
-        auto reading = LoadUri(*copy, *request, false, texture);
-        co_await reading;
-        if (request->dropped) co_return;
-        if (!texture) DiskCache::Instance().Forget(request->address);
+    const ImageSource& source = request->source;
+    Loaded loaded;
+    auto loading = LoadAddress(source.address, *request, loaded);
+    co_await loading;
+    if (request->dropped) co_return;
+
+    if (!loaded.texture && !source.fallback.empty() && source.fallback != source.address) {
+        Loaded standIn;
+        auto falling = LoadAddress(source.fallback, *request, standIn);
+        co_await falling;
+        if (standIn.damaged) Instance().WarnOfDamage(ImageSource(source.fallback), false);
+        loaded.texture = std::move(standIn.texture);
     }
-    if (!texture) {
-        auto loading = LoadUri(request->address, *request, remote, texture);
-        co_await loading;
-    }
-    if (texture && !request->dropped) textureHandler(texture);
+    if (loaded.damaged) Instance().WarnOfDamage(source, loaded.texture != nullptr);
+    if (loaded.texture && !request->dropped) textureHandler(loaded.texture);
 }
 
-Routine ImageProvider::LoadUri(std::string source, const Request& request, bool addToDiskcache,
-                               Engine::TexturePtr& texture) {
-    Engine::WebQuery query{.url = std::move(source)};
+Routine ImageProvider::LoadAddress(std::string address, const Request& request, Loaded& loaded) {
+    const bool remote = !Engine::Uri::IsFile(address);
+    const std::optional<std::string> copy = remote ? DiskCache::Instance().InCache(address) : std::nullopt;
+    if (copy) {
+        // A damaged copy is the cache's own matter: it is fetched again without a word.
+        Loaded cached;
+        auto reading = LoadUri(*copy, address, request, false, cached);
+        co_await reading;
+        if (request.dropped) co_return;
+        loaded.texture = std::move(cached.texture);
+        if (!loaded.texture) DiskCache::Instance().Forget(address);
+    }
+    if (!loaded.texture) {
+        auto loading = LoadUri(address, address, request, remote, loaded);
+        co_await loading;
+    }
+}
+
+Routine ImageProvider::LoadUri(std::string from, std::string address, const Request& request, bool addToDiskcache,
+                               Loaded& loaded) {
+    Engine::WebQuery query{.url = std::move(from)};
     Engine::WebRequest transfer(std::move(query));
     co_await transfer;
     Engine::WebResponse& response = transfer.Response();
@@ -103,21 +122,30 @@ Routine ImageProvider::LoadUri(std::string source, const Request& request, bool 
 
     auto decoding = DecodeOnWorker(response.body);
     co_await decoding;
-    texture = decoding.Result();
-    if (!texture) co_return;
-    texture->SetName(request.address);
-    if (addToDiskcache) DiskCache::Instance().Add(request.address, std::move(response.body));
+    loaded.texture = decoding.Result();
+    loaded.damaged = !loaded.texture;
+    if (!loaded.texture) co_return;
+    loaded.texture->SetName(address);
+    if (addToDiskcache) DiskCache::Instance().Add(address, std::move(response.body));
 }
 
-void TextureImageExtensions::LoadURI(Engine::RawImage& rawImage, std::string address,
-                                     ImageProvider::Callback callback) {
+void ImageProvider::WarnOfDamage(const ImageSource& source, bool showsFallback) {
+    if (!damaged_.insert(source.address).second) return;
+    if (showsFallback) {
+        Log::Warning("The image {} does not decode; {} is shown in its place", source.address, source.fallback);
+    } else {
+        Log::Warning("The image {} does not decode, and is not shown", source.address);
+    }
+}
+
+void TextureImageExtensions::LoadURI(Engine::RawImage& rawImage, ImageSource source, ImageProvider::Callback callback) {
     rawImage.SetEnabled(false);
-    ImageProvider::Instance().Load(std::move(address), rawImage, std::move(callback));
+    ImageProvider::Instance().Load(std::move(source), rawImage, std::move(callback));
 }
 
-void ImageExtensions::LoadURI(Engine::Image& image, std::string address, ImageProvider::Callback callback) {
+void ImageExtensions::LoadURI(Engine::Image& image, ImageSource source, ImageProvider::Callback callback) {
     image.SetEnabled(false);
-    ImageProvider::Instance().Load(std::move(address), image, std::move(callback));
+    ImageProvider::Instance().Load(std::move(source), image, std::move(callback));
 }
 
 }  // namespace Pelmar::Vorlin

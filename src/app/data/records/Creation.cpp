@@ -106,12 +106,16 @@ std::string Creation::URI(std::string_view creationID, std::string_view drawingI
     return Engine::Files::Exists(path) ? Engine::Uri::FromPath(path) : Drawing::ImageUriForID(drawingID);
 }
 
+ImageSource Creation::Preview(std::string_view creationID, std::string_view drawingID) {
+    return {URI(creationID, drawingID), Drawing::ImageUriForID(drawingID)};
+}
+
 std::string Creation::PreviewFolder() {
     return Engine::Paths::Join(Engine::Paths::Persistent(), "__creations__");
 }
 
 void Creation::Setup() {
-    Engine::Files::CreateFolder(PreviewFolder()).OrLog();
+    Engine::Files::CreateFolder(PreviewFolder(), Engine::Files::Existing::Close).OrLog();
 }
 
 Creation::Creation() : creation_date(DBExtensions::SaveDateNow()), progress_date(creation_date) {}

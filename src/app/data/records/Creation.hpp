@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data/images/ImageSource.hpp"
 #include "app/data/records/Records.hpp"
 #include "engine/data/Bytes.hpp"
 #include "painting/model/ACreation.hpp"
@@ -38,6 +39,9 @@ public:
 
     /// The file address of the creation's preview or, while it has none, the address of the picture's own.
     static std::string URI(std::string_view creationID, std::string_view drawingID);
+    /// `URI`, with the picture's own preview to stand in while the creation's does not decode; its next save writes it
+    /// again.
+    static ImageSource Preview(std::string_view creationID, std::string_view drawingID);
     static std::string PreviewFolder();
     /// Makes the folder of the previews.
     static void Setup();
@@ -60,6 +64,7 @@ public:
     /// The preview's file, which lies in the preview folder whatever the id.
     std::string SavePath() const;
     std::string URI() const { return URI(id, vorlin); }
+    ImageSource Preview() const { return Preview(id, vorlin); }
 
     /// Replaces the preview in one step. False, with an error logged, when it cannot be written.
     bool SaveImage(Engine::ByteView jpeg) const;

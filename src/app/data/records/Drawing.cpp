@@ -59,9 +59,9 @@ Engine::DateTime Drawing::GetReleaseDate() const {
     return *date;
 }
 
-std::string Drawing::LastImageURI() const {
+ImageSource Drawing::LastImage() const {
     const auto creationID = VorlinDB::LastCreationIDForVorlinID(id);
-    return creationID ? Creation::URI(*creationID, id) : ImageUriForID(id);
+    return creationID ? Creation::Preview(*creationID, id) : ImageSource(ImageUriForID(id));
 }
 
 bool Drawing::HasCreation() const {

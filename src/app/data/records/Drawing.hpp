@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data/images/ImageSource.hpp"
 #include "app/data/records/Records.hpp"
 #include "engine/culture/DateTime.hpp"
 
@@ -45,7 +46,9 @@ public:
     /// Throws when `releaseDate` is no date.
     Engine::DateTime GetReleaseDate() const;
     /// The preview of the by-numbers creation that was painted last, or else the picture's own.
-    std::string LastImageURI() const;
+    std::string LastImageURI() const { return LastImage().address; }
+    /// The same, with the picture's own preview to stand in for a creation's that does not decode.
+    ImageSource LastImage() const;
     /// Free creations do not count.
     bool HasCreation() const;
     ProgressCounts Progress() const;

@@ -47,7 +47,9 @@ constexpr std::string_view kAnyEmboss = "1_0";
 void CreateSaveFolders() {
     const auto& config = Facade::MainConfig();
     const std::string saves = Engine::Paths::Join(Engine::Paths::Persistent(), config.app_save_folder);
-    Engine::Files::CreateFolder(Engine::Paths::Join(saves, config.local_vorlin_preview_save_folder)).OrLog();
+    for (const std::string& folder : {saves, Engine::Paths::Join(saves, config.local_vorlin_preview_save_folder)}) {
+        Engine::Files::CreateFolder(folder, Engine::Files::Existing::Close).OrLog();
+    }
 }
 
 /// For the rest of the run, the configuration and the screens follow the device's turns.
@@ -65,6 +67,10 @@ void FollowOrientation() {
 
 void StartServices() {
     Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::High);
+    // Before anything writes there again.
+    for (const std::string& folder : {Engine::Paths::Persistent(), Engine::Paths::TemporaryCache()}) {
+        Engine::Files::DeleteLeftoversOfWrites(folder).OrLog();
+    }
     Creation::Setup();
     DiskCache::Instance();
     Tweens::Reserve(kTweenCapacity + kSequenceCapacity);

@@ -119,7 +119,7 @@ void VorlinViewCell::DisplayVorlin(const std::string& vorlinID, float delay) {
     } else if (picture->IsNew()) {
         ShowRibbon(1);
     }
-    LoadPreviewAfter(delay, [picture] { return picture->LastImageURI(); });
+    LoadPreviewAfter(delay, [picture] { return picture->LastImage(); });
 }
 
 void VorlinViewCell::DisplayByNumbers(const ByNumbers& byNumbers, float delay) {
@@ -131,14 +131,14 @@ void VorlinViewCell::DisplayCreation(const std::string& vorlinID, float delay) {
     if (!FindPictureOrWarn(vorlinID)) return;
     LoadPreviewAfter(delay, [vorlinID] {
         const CreationPtr creation = VorlinDB::GetDrawingFreeCreation(vorlinID);
-        return creation ? creation->URI() : Drawing::ImageUriForID(vorlinID);
+        return creation ? creation->Preview() : ImageSource(Drawing::ImageUriForID(vorlinID));
     });
 }
 
 void VorlinViewCell::DisplayCreation(const std::string& creationID, const std::string& vorlinID, float delay) {
     ResetCell();
     if (!FindPictureOrWarn(vorlinID)) return;
-    LoadPreviewAfter(delay, [creationID, vorlinID] { return Creation::URI(creationID, vorlinID); });
+    LoadPreviewAfter(delay, [creationID, vorlinID] { return Creation::Preview(creationID, vorlinID); });
 }
 
 void VorlinViewCell::SetIndex(int index, Color categoryColor, bool hasFocus) {
@@ -161,7 +161,7 @@ void VorlinViewCell::RevealVorlin(const std::string& vorlinID, float revealDurat
     preview_->SetAlpha(0);
     ShowRibbon(0);
     if (const DrawingPtr picture = FindPictureOrWarn(vorlinID)) {
-        TextureImageExtensions::LoadURI(*preview_, picture->LastImageURI());
+        TextureImageExtensions::LoadURI(*preview_, picture->LastImage());
     }
 
     revealTween_ = Tweens::NewSequence(*this)
@@ -185,13 +185,13 @@ void VorlinViewCell::ShowRibbon(float opacity) {
     }
 }
 
-void VorlinViewCell::LoadPreviewAfter(float delay, std::function<std::string()> address) {
+void VorlinViewCell::LoadPreviewAfter(float delay, std::function<ImageSource()> source) {
     const auto fadeIn = [this] {
         preview_->SetAlpha(0);
         Tweens::Fade(*preview_, 1, kPreviewFadeSeconds);
     };
-    loadURITween_ = Tweens::After(*this, delay, [this, address = std::move(address), fadeIn] {
-                        TextureImageExtensions::LoadURI(*preview_, address(), Guard(*this, fadeIn));
+    loadURITween_ = Tweens::After(*this, delay, [this, source = std::move(source), fadeIn] {
+                        TextureImageExtensions::LoadURI(*preview_, source(), Guard(*this, fadeIn));
                     }).UseRealTime();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data/images/ImageSource.hpp"
 #include "engine/tweens/Tween.hpp"
 #include "ui/collection/UICollectionViewCell.hpp"
 
@@ -56,7 +57,7 @@ public:
 
 private:
     /// `address` is asked only once the delay is over.
-    void LoadPreviewAfter(float delay, std::function<std::string()> address);
+    void LoadPreviewAfter(float delay, std::function<ImageSource()> source);
     void ShowRibbon(float opacity);
     void FitSparkle();
 

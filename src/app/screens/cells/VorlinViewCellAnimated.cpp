@@ -40,7 +40,7 @@ void VorlinViewCellAnimated::SetVorlin(const Drawing& drawing, std::shared_ptr<E
     if (vorlinTexture) {
         ShowTexture(std::move(vorlinTexture));
     } else {
-        TextureImageExtensions::LoadURI(*card_.picture, drawing.LastImageURI());
+        TextureImageExtensions::LoadURI(*card_.picture, drawing.LastImage());
     }
     const auto [done, total] = drawing.Progress();
     counterText_->SetText(PictureCard::CounterText(done, total));
@@ -52,7 +52,7 @@ void VorlinViewCellAnimated::SetCreation(const std::string& creationID,
     if (vorlinTexture) {
         ShowTexture(std::move(vorlinTexture));
     } else if (const CreationPtr creation = Creation::Get(creationID)) {
-        TextureImageExtensions::LoadURI(*card_.picture, creation->URI());
+        TextureImageExtensions::LoadURI(*card_.picture, creation->Preview());
     }
     ShowMarks(false, false);
 }

@@ -1,5 +1,7 @@
 #include "app/screens/contact/ContactViewController.hpp"
 
+#include <string_view>
+
 #include "app/data/api/VorlinAPI.hpp"
 #include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/screens/contact/ContactView.hpp"
@@ -10,6 +12,11 @@
 #include "ui/views/UIFactory.hpp"
 
 namespace Pelmar::Vorlin {
+namespace {
+
+constexpr std::string_view kUnavailableKey = "contact.unavailable";
+
+}  // namespace
 
 ContactViewController::ContactViewController() {
     using enum UI::UIAnimationPosition;
@@ -47,9 +54,12 @@ void ContactViewController::Close() {
 }
 
 void ContactViewController::SendForm(const std::string& email, const std::string& description) {
-    if (std::exchange(isSending_, true)) return;
-    Log::Message("FORM SENT");
+    if (isSending_) return;
     AudioManagerExtensions::Play(AudioEventID::TickOn);
+    // No try would ever succeed, so the player is not asked for another.
+    if (!VorlinAPI::IsAvailable()) return contactView_->ShowFailure(kUnavailableKey);
+    isSending_ = true;
+    Log::Message("FORM SENT");
     contactView_->ShowSending();
     VorlinAPI::SendContactForm(email, description,
                                Guard(*this, [this](const auto& response) { OnResponse(response); }));

@@ -58,7 +58,7 @@ void SingleVorlinSelectionView::SetDatas(CreationPtr creation) {
     card_.mainButton->SetText(Loc::Localized(creation_->IsCompleted() ? shareLocKey_ : continueLocKey_));
     card_.SetColors(isFree ? SelectionCard::Colors(Facade::MainConfig().vorlinPinkColor)
                            : creation_->GetColorModel()->GetColors());
-    card_.LoadPicture(creation_->URI());
+    card_.LoadPicture(creation_->Preview());
 }
 
 void SingleVorlinSelectionView::OnMainButtonClick() {

@@ -13,7 +13,7 @@ MyGalleryCollectionViewCell& MyGalleryCollectionViewCell::Build() {
 }
 
 void MyGalleryCollectionViewCell::SetCreationId(const CreationIds& ids) {
-    TextureImageExtensions::LoadURI(*image_, Creation::URI(ids.id, ids.vorlin));
+    TextureImageExtensions::LoadURI(*image_, Creation::Preview(ids.id, ids.vorlin));
 }
 
 }  // namespace Pelmar::Vorlin

@@ -10,6 +10,7 @@
 #include "app/screens/library/LibraryViewController.hpp"
 #include "core/social/DeepLinkManager.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/culture/Unicode.hpp"
 #include "engine/runtime/Log.hpp"
 #include "ui/tabbar/TabBarViewController.hpp"
 
@@ -45,7 +46,7 @@ void LibraryViewController::OnDeepLinkActivated(const std::vector<std::string>& 
     const std::optional<Engine::DateTime> date = Engine::DateTime::ParseExact(dateText, kCalendarDatePattern);
     if (!date) {
         Log::Warning("A link to the calendar needs a day written {}, and '{}' is none; it is ignored",
-                     kCalendarDatePattern, dateText);
+                     kCalendarDatePattern, Engine::Unicode::Excerpt(dateText));
         return;
     }
     if (IsGameInProgress()) {

@@ -1,5 +1,7 @@
 #include "app/screens/selection/SelectionCard.hpp"
 
+#include <utility>
+
 #include "app/data/config/Facade.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
 #include "app/data/helpers/AudioManagerExtensions.hpp"
@@ -111,8 +113,8 @@ void SelectionCard::SetColors(const Colors& colors) const {
     panel->SetColor(Lerp(UI::Theme::kCard, colors.TopOblong, kPanelTint));
 }
 
-void SelectionCard::LoadPicture(const std::string& address) const {
-    TextureImageExtensions::LoadURI(*image, address);
+void SelectionCard::LoadPicture(ImageSource source) const {
+    TextureImageExtensions::LoadURI(*image, std::move(source));
 }
 
 void SelectionCard::LayOut(float width) const {

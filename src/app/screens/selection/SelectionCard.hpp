@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data/images/ImageSource.hpp"
 #include "app/screens/selection/PictureOnScreen.hpp"
 #include "painting/model/AColorModel.hpp"
 #include "ui/layout/ObjectRef.hpp"
@@ -50,7 +51,7 @@ struct SelectionCard {
     void OnMainAction(const Engine::Object& owner, const std::function<void()>& action) const;
     void SetColors(const Colors& colors) const;
     /// The picture is hidden until it has arrived.
-    void LoadPicture(const std::string& address) const;
+    void LoadPicture(ImageSource source) const;
     /// The restart row keeps its space while it is hidden.
     void LayOut(float width) const;
     PictureOnScreen Picture() const;

@@ -35,7 +35,7 @@ void MultipleVorlinSelectionCollectionViewCell::SetByNumbers(const ByNumbersPtr&
 }
 
 void MultipleVorlinSelectionCollectionViewCell::ShowCreation(const CreationPtr& creation) {
-    card_.LoadPicture(creation->URI());
+    card_.LoadPicture(creation->Preview());
     card_.mainButton->SetText(Loc::Localized(creation->IsCompleted() ? shareLocKey_ : continueLocKey_));
     onRestartButtonClick_ = [this, creation] { selectionDelegate->RestartByNumbers(creation); };
     onMainButtonClick_ = [this, creation] {

@@ -4,14 +4,17 @@
 
 #include <stdexcept>
 
+#include "engine/culture/Unicode.hpp"
 #include "engine/platform/Version.hpp"
+#include "engine/platform/launch/LinkCheck.hpp"
 
 namespace Pelmar::Engine {
 namespace {
 
 constexpr float kSmallestScale = 0.25f;
 constexpr float kLargestScale = 4;
-constexpr const char* kLinkScheme = "vorlin://";
+/// In characters.
+constexpr std::size_t kLongestRefusal = 160;
 constexpr const char* kControls =
     "The left mouse button is a finger. Over a picture the wheel zooms, Shift + wheel turns and a right or middle\n"
     "drag moves it. Ctrl + R turns a tablet.";
@@ -24,9 +27,9 @@ void CheckOptions(const LaunchOptions& options) {
     if (options.orientation == ScreenOrientation::Landscape && options.device != DeviceKind::Tablet) {
         throw std::runtime_error("--landscape needs --device tablet: a phone stays upright");
     }
-    if (!options.link.empty() && !options.link.starts_with(kLinkScheme)) {
-        throw std::runtime_error("'" + options.link + "' is not a " + kLinkScheme + " link");
-    }
+    if (options.link.empty()) return;
+    if (const auto fault = LinkCheck::Fault(options.link))
+        throw std::runtime_error(LinkCheck::Refusal(options.link, *fault));
 }
 
 }  // namespace
@@ -53,6 +56,9 @@ std::variant<LaunchOptions, Information> ParseCommandLine(int argumentCount, con
         return Information{parser.help()};
     } catch (const CLI::CallForVersion& version) {
         return Information{version.what() + std::string("\n")};
+    } catch (const CLI::ParseError& refused) {
+        // It quotes the arguments, which may come from anywhere.
+        throw std::runtime_error(Unicode::Excerpt(refused.what(), kLongestRefusal));
     }
     if (device == "tablet") options.device = DeviceKind::Tablet;
     if (landscape) options.orientation = ScreenOrientation::Landscape;

@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/platform/launch/CommandLine.hpp"
+#include "engine/platform/launch/LinkCheck.hpp"
 #include "engine/platform/system/FileDescriptor.hpp"
 #include "engine/platform/system/SingleInstance.hpp"
 #include "engine/platform/window/EventPump.hpp"
@@ -76,6 +77,10 @@ private:
 
 void ReceiveLaterLaunches(SingleInstance& instance, Window& window) {
     while (const std::optional<std::string> link = instance.Receive()) {
+        if (const auto fault = link->empty() ? std::nullopt : LinkCheck::Fault(*link)) {
+            Log::Warning("The link of a later launch is refused: {}", LinkCheck::Refusal(*link, *fault));
+            continue;
+        }
         window.Raise();
         if (!link->empty()) Runtime::Get<DeepLinks>().Activated.Raise(*link);
     }

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/platform/system/FileDescriptor.hpp"
@@ -17,6 +20,9 @@ namespace Pelmar::Engine::Files {
 namespace {
 
 constexpr std::size_t kReadChunk = 16 << 10;
+/// A file being written is named after it with this mark and six letters or digits, until it is whole.
+constexpr std::string_view kPartMark = ".part-";
+constexpr std::size_t kPartLetters = 6;
 constexpr long kNanosecondsPerMillisecond = 1'000'000;
 
 FileResult Failure(std::string_view verb, const std::string& path, std::error_code cause) {
@@ -67,6 +73,14 @@ bool FlushFolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const FileDescriptor folder(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder && (::fsync(folder.Get()) == 0 || errno == EINVAL);
+}
+
+bool IsPartOfAWrite(std::string_view name) {
+    const std::size_t mark = name.rfind(kPartMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view letters = name.substr(mark + kPartMark.size());
+    return letters.size() == kPartLetters &&
+           std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
 template <class Iterator>
@@ -124,7 +138,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 }
 
 FileResult Write(const std::string& path, ByteView content) {
-    std::string temporary = path + ".part-XXXXXX";
+    std::string temporary = path + std::string(kPartMark) + std::string(kPartLetters, 'X');
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file) return Failure("write", path);
 
@@ -167,10 +181,30 @@ FileResult Delete(const std::string& path) {
     return {};
 }
 
-FileResult CreateFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return error ? Failure("create", path, error) : FileResult{};
+FileResult DeleteLeftoversOfWrites(const std::string& folder) {
+    FileResult first;
+    for (const std::string& path : List(folder, Depth::WithSubFolders)) {
+        if (!IsPartOfAWrite(std::filesystem::path(path).filename().native())) continue;
+        if (FileResult deleted = Delete(path); !deleted && first) first = std::move(deleted);
+    }
+    return first;
+}
+
+// The names of a player's files tell of their creations, so no other user may list them.
+FileResult CreateFolder(const std::string& path, Existing existing) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(path)) {
+        made /= part;
+        if (::mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) return Failure("create", path);
+    }
+    const auto status = StatusOf(path);
+    if (!status || !S_ISDIR(status->st_mode)) {
+        return Failure("create", path, std::make_error_code(std::errc::not_a_directory));
+    }
+    // One that an older game made for all to read is closed now, as far as this user may.
+    const bool open = (status->st_mode & (S_IRWXG | S_IRWXO)) != 0;
+    if (existing == Existing::Close && open && status->st_uid == ::geteuid()) ::chmod(path.c_str(), S_IRWXU);
+    return {};
 }
 
 FileResult DeleteFolder(const std::string& path) {

@@ -13,13 +13,14 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/platform/launch/LinkCheck.hpp"
 #include "engine/storage/Paths.hpp"
 
 namespace Pelmar::Engine {
 namespace {
 
 constexpr const char* kSocketName = "links";
-constexpr std::size_t kLongestLink = 4096;
+using LinkCheck::kLongestLink;
 constexpr int kHandOverAttempts = 100;
 constexpr std::chrono::milliseconds kHandOverPause(30);
 
@@ -82,7 +83,8 @@ SingleInstance::Role SingleInstance::Fail(std::string_view what) {
 
 std::optional<std::string> SingleInstance::Receive() {
     if (!socket_) return std::nullopt;
-    std::array<char, kLongestLink> buffer;
+    // A longer link arrives one byte too long, and so is refused rather than cut to a link that looks whole.
+    std::array<char, kLongestLink + 1> buffer;
     const ssize_t length = ::recv(socket_.Get(), buffer.data(), buffer.size(), 0);
     if (length < 0) return std::nullopt;
     return std::string(buffer.data(), static_cast<std::size_t>(length));

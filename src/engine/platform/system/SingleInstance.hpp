@@ -29,7 +29,8 @@ public:
     Role Outcome() const { return role_; }
     const std::string& Error() const { return error_; }
 
-    /// The link of the next launch that was handed over (empty when it had none), without blocking.
+    /// The link of the next launch that was handed over (empty when it had none), without blocking. Any process of this
+    /// user may write to the socket, so check it.
     std::optional<std::string> Receive();
 
 private:

@@ -2,15 +2,21 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/data/database/VorlinDB.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
 #include "app/data/records/Drawing.hpp"
+#include "app/screens/gallery/MyGalleryCollectionView.hpp"
+#include "app/screens/gallery/MyGalleryCollectionViewCell.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
 #include "app/screens/popups/InfoPopupView.hpp"
 #include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
+#include "engine/culture/Clock.hpp"
+#include "engine/graphics/Texture.hpp"
 #include "engine/images/ImageCodec.hpp"
+#include "engine/interface/images/RawImage.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "support/GameScreenTest.hpp"
@@ -24,27 +30,43 @@ namespace {
 namespace Files = Engine::Files;
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::ThrowsMessage;
+using ::testing::UnorderedElementsAre;
 
 class DamagedDataTest : public Testing::GameScreenTest {
 protected:
     /// The shipped game data, with its own copy of one bundle in place of the shipped one.
     std::string StreamingWithBundle(const std::string& bundle, const std::optional<std::string>& content) {
+        return StreamingWith("Bundles/" + bundle, content);
+    }
+
+    /// The shipped game data, with `content` in the file at `path` inside it; without the file when there is none.
+    std::string StreamingWith(const fs::path& path, const std::optional<std::string>& content) {
         fs::remove_all(streaming.Path());
         fs::create_directory(streaming.Path());
-        for (const char* folder : {"Resources", "Content"}) {
-            fs::create_directory_symlink(fs::path(shipped) / folder, fs::path(streaming.Path()) / folder);
-        }
-        fs::create_directory(fs::path(streaming.Path()) / "Bundles");
-        for (const auto& entry : fs::directory_iterator(fs::path(shipped) / "Bundles")) {
-            const fs::path copy = fs::path(streaming.Path()) / "Bundles" / entry.path().filename();
-            if (entry.path().filename() != bundle) fs::create_symlink(entry.path(), copy);
-        }
-        if (content) Files::WriteText(streaming / ("Bundles/" + bundle), *content).OrThrow();
+        Mirror(shipped, streaming.Path(), path);
+        if (content) Files::WriteText(streaming / path.string(), *content).OrThrow();
         return streaming.Path();
+    }
+
+    /// Links each entry of `from` into `to`, but for the folders on the way to `path`, which are mirrored in turn, and
+    /// for `path` itself.
+    static void Mirror(const fs::path& from, const fs::path& to, const fs::path& path) {
+        const fs::path first = *path.begin();
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path name = entry.path().filename();
+            if (name != first) {
+                fs::create_symlink(entry.path(), to / name);
+            } else if (path.has_parent_path()) {
+                fs::create_directory(to / name);
+                Mirror(entry.path(), to / name, path.lexically_relative(first));
+            }
+        }
     }
 
     /// Starts the game for the first time on that game data.
@@ -117,6 +139,66 @@ TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyThe
         player.PaintSome(3);
         player.GoBack();
     }
+}
+
+TEST_F(DamagedDataTest, APreviewThatDoesNotDecodeWarnsOnceAndACreationShowsItsPictureUntilItIsSavedAgain) {
+    // The fox's shipped preview is damaged; so will be the previews of a creation of each picture.
+    const std::string damagedFox =
+        StreamingWith(fs::path("Content/jpg") / (std::string(kMagicPicture) + ".jpg"), "not a picture");
+    LaunchOn(damagedFox);
+    // A gem shows the tabs, and one collected today keeps the library from offering another.
+    VorlinDB::UnlockGems({"poire-001"});
+    PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
+    std::vector<CreationPtr> creations;
+    for (const char* picture : {kSmallPicture, kMagicPicture}) {
+        creations.push_back(ByNumbersCreation(picture));
+        Open(creations.back());
+        player.PaintSome(2);
+        player.GoBack();
+    }
+    const std::string whole = *Files::ReadText(creations[0]->SavePath());
+    Files::WriteText(creations[0]->SavePath(), whole.substr(0, whole.size() / 2)).OrThrow();
+    Files::WriteText(creations[1]->SavePath(), std::string(whole.size(), '\x3c')).OrThrow();
+    RelaunchOn(damagedFox);
+    log.TakeWarnings();
+
+    const auto shown = [&] {
+        TapLabel("My Gallery");
+        Settle();
+        TapLabel("In progress");
+        Advance(1);
+        // In the order of the gallery.
+        const auto ids = Creation::CreationsIdsWithType(CreationStatus::PROGRESS);
+        std::vector<std::string> addresses;
+        for (const CreationPtr& creation : creations) {
+            const auto item = std::ranges::find(ids, creation->id, &CreationIds::id) - ids.begin();
+            const auto* cell = dynamic_cast<const MyGalleryCollectionViewCell*>(
+                Get<MyGalleryCollectionView>().VisibleCellAt({0, static_cast<int>(item)}));
+            const auto texture = cell && cell->Image().Enabled() ? cell->Image().GetTexture() : nullptr;
+            addresses.push_back(texture ? texture->Name() : "");
+        }
+        TapLabel("Library");
+        Settle();
+        return addresses;
+    };
+    // The first shows its picture's own preview; the second's stand-in is damaged too, so it shows nothing.
+    EXPECT_THAT(shown(), ElementsAre(Drawing::ImageUriForID(kSmallPicture), ""));
+    EXPECT_THAT(log.TakeWarnings(),
+                UnorderedElementsAre(HasSubstr(creations[0]->id + ".jpg does not decode; " +
+                                               Drawing::ImageUriForID(kSmallPicture) + " is shown in its place"),
+                                     HasSubstr(creations[1]->id + ".jpg does not decode, and is not shown"),
+                                     HasSubstr(std::string(kMagicPicture) + ".jpg does not decode, and is not shown")));
+    EXPECT_THAT(shown(), ElementsAre(Drawing::ImageUriForID(kSmallPicture), ""));
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+
+    // The next save writes the preview again.
+    Open(Creation::Get(creations[0]->id));
+    player.PaintSome(1);
+    player.GoBack();
+    EXPECT_TRUE(Engine::ImageCodec::Decode(*Files::ReadBytes(creations[0]->SavePath())));
+    RelaunchOn(damagedFox);
+    EXPECT_THAT(shown(), ElementsAre(creations[0]->URI(), ""));
+    EXPECT_THAT(log.TakeWarnings(), Each(HasSubstr(kMagicPicture)));
 }
 
 TEST_F(DamagedDataTest, AGemArtFileWithFlippedBytesStopsTheStartWithOneLine) {

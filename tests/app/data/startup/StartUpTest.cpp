@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <array>
+
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/startup/FadeLoader.hpp"
@@ -23,6 +27,41 @@ TEST_F(StartUpTest, AReturningPlayerGoesStraightPastTheLoadingScreen) {
     EXPECT_TRUE(Engine::Files::FolderExists(Engine::Paths::Persistent() + "/Save/Vorlin/Preview"));
     EXPECT_GT(GemdexLevelManager::Instance().Levels().back().count,
               std::ssize(Gems::PackExtensions::Gems(Gems::PACK::vorlin)));
+}
+
+TEST_F(StartUpTest, WritesCutShortByACrashLeaveNothingAfterTheNextStart) {
+    Launch();
+    const std::string leftovers[] = {
+        Engine::Paths::Join(Engine::Paths::Persistent(), "preferences.json.part-a1B2c3"),
+        Engine::Paths::Join(Creation::PreviewFolder(), "fox_001_a.jpg.part-Zz9Yy8"),
+        Engine::Paths::Join(Engine::Paths::TemporaryCache(), "Vorlin.jpg.part-qwerty"),
+    };
+    Kill();
+    for (const std::string& path : leftovers) ASSERT_TRUE(Engine::Files::WriteText(path, "cut short"));
+
+    Relaunch();
+    for (const std::string& path : leftovers) EXPECT_FALSE(Engine::Files::Exists(path)) << path;
+    EXPECT_EQ(PlayerProps::SessionCount(), 2);
+}
+
+TEST_F(StartUpTest, OnlyThePlayerMayListTheFoldersOfTheSave) {
+    static constexpr std::array kFolders = {"__creations__", "__cache__", "Save", "Save/Vorlin/Preview"};
+    const auto expectPrivate = [](std::string_view when) {
+        for (const char* folder : kFolders) {
+            struct stat status {};
+            ASSERT_EQ(::stat(Engine::Paths::Join(Engine::Paths::Persistent(), folder).c_str(), &status), 0) << folder;
+            EXPECT_EQ(status.st_mode & 0077, 0u) << folder << " " << when;
+        }
+    };
+    Launch();
+    expectPrivate("made");
+
+    // As an older game left them.
+    for (const char* folder : kFolders) {
+        ASSERT_EQ(::chmod(Engine::Paths::Join(Engine::Paths::Persistent(), folder).c_str(), 0755), 0) << folder;
+    }
+    Relaunch();
+    expectPrivate("after an older game");
 }
 
 TEST_F(StartUpTest, TheTutorialBeginsAfreshUntilItHasAnswered) {

@@ -228,12 +228,14 @@ TEST_F(LoopbackContactScreenTest, ASendUnderWayTakesNoOtherAndClosingLeavesItsAn
     }
 }
 
-TEST_F(ContactScreenTest, WithoutAWebApiASendFailsAtOnceAndContactsNobody) {
+TEST_F(ContactScreenTest, WithoutAWebApiASendSaysThatSendingIsNotAvailableAndContactsNobody) {
     ASSERT_EQ(Vorlin::BuildConfig::Instance().data.ApiEndpoint, "");
     Open();
     Fill("ada@example.com", "Hello");
-    Send();
-    ExpectKeptWith("unknown.error.please.retry");
+    for (int tries = 0; tries < 2; ++tries) {
+        Send();
+        ExpectKeptWith("contact.unavailable");
+    }
     EXPECT_TRUE(Fakes().http->Received().empty());
 }
 
