@@ -212,9 +212,7 @@ void Gpu::DrawInto(unsigned textureName, const DrawList& list, PixelSize size) {
 void Gpu::Execute(const DrawList& list, Viewport viewport) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     resources_->listGeometry.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
-    glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(list.arrays.size() * sizeof(float)), list.arrays.data(),
-                 GL_STREAM_DRAW);
+    UploadArrays(list);
     const float pixelWorldSize = 2 * Length(list.worldToTarget.Inverse().yAxis) / viewport.size.height;
 
     for (const DrawCommand& command : list.commands) {
@@ -229,6 +227,25 @@ void Gpu::Execute(const DrawList& list, Viewport viewport) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
     }
+}
+
+void Gpu::UploadArrays(const DrawList& list) {
+    glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
+    const auto bytes = static_cast<GLsizeiptr>(list.ArrayBlockSize() * sizeof(float));
+    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (bytes == 0) return;
+    // Written in place, this is the one copy that the shared arrays of the batches cost on their way to the GPU.
+    auto* const block = static_cast<float*>(
+        glMapBufferRange(GL_UNIFORM_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    if (!block) return;
+    for (const DrawList::ArrayUse& array : list.arrays) {
+        const std::span<const float> floats = list.FloatsOf(array);
+        const std::size_t kept = std::min<std::size_t>(floats.size(), array.floatCount);
+        float* const start = block + array.blockOffset;
+        std::copy_n(floats.begin(), kept, start);
+        std::fill(start + kept, start + DrawList::AlignedArraySize(array.floatCount), 0.f);
+    }
+    glUnmapBuffer(GL_UNIFORM_BUFFER);
 }
 
 void Gpu::BindTextures(const DrawList& list, const DrawCommand& command) {
