@@ -84,6 +84,26 @@ void ScissorTo(const Rect& worldBounds, const Affine& worldToTarget, Viewport vi
     glScissor(viewport.x + left, viewport.y + bottom, size.width, size.height);
 }
 
+/// Into the buffer, each array at its place in the list's block.
+void UploadArrays(const DrawList& list, GLuint buffer) {
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    const auto bytes = static_cast<GLsizeiptr>(list.ArrayBlockSize() * sizeof(float));
+    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (bytes == 0) return;
+    // Written in place, this is the one copy that the shared arrays of the batches cost on their way to the GPU.
+    auto* const block = static_cast<float*>(
+        glMapBufferRange(GL_UNIFORM_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    if (!block) return;
+    for (const DrawList::ArrayUse& array : list.arrays) {
+        const std::span<const float> floats = list.FloatsOf(array);
+        const std::size_t kept = std::min<std::size_t>(floats.size(), array.floatCount);
+        float* const start = block + array.blockOffset;
+        std::copy_n(floats.begin(), kept, start);
+        std::fill(start + kept, start + DrawList::AlignedArraySize(array.floatCount), 0.f);
+    }
+    glUnmapBuffer(GL_UNIFORM_BUFFER);
+}
+
 }  // namespace
 
 struct Gpu::Resources {
@@ -212,7 +232,7 @@ void Gpu::DrawInto(unsigned textureName, const DrawList& list, PixelSize size) {
 void Gpu::Execute(const DrawList& list, Viewport viewport) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     resources_->listGeometry.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
-    UploadArrays(list);
+    UploadArrays(list, resources_->listArrays.Name());
     const float pixelWorldSize = 2 * Length(list.worldToTarget.Inverse().yAxis) / viewport.size.height;
 
     for (const DrawCommand& command : list.commands) {
@@ -227,25 +247,6 @@ void Gpu::Execute(const DrawList& list, Viewport viewport) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
     }
-}
-
-void Gpu::UploadArrays(const DrawList& list) {
-    glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
-    const auto bytes = static_cast<GLsizeiptr>(list.ArrayBlockSize() * sizeof(float));
-    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    if (bytes == 0) return;
-    // Written in place, this is the one copy that the shared arrays of the batches cost on their way to the GPU.
-    auto* const block = static_cast<float*>(
-        glMapBufferRange(GL_UNIFORM_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
-    if (!block) return;
-    for (const DrawList::ArrayUse& array : list.arrays) {
-        const std::span<const float> floats = list.FloatsOf(array);
-        const std::size_t kept = std::min<std::size_t>(floats.size(), array.floatCount);
-        float* const start = block + array.blockOffset;
-        std::copy_n(floats.begin(), kept, start);
-        std::fill(start + kept, start + DrawList::AlignedArraySize(array.floatCount), 0.f);
-    }
-    glUnmapBuffer(GL_UNIFORM_BUFFER);
 }
 
 void Gpu::BindTextures(const DrawList& list, const DrawCommand& command) {

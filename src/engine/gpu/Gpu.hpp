@@ -44,8 +44,6 @@ private:
     void Prepare(const DrawList& list);
     /// Into the bound framebuffer; the list must be prepared.
     void Execute(const DrawList& list, Viewport viewport);
-    /// Into the bound uniform buffer, each array at its place in the list's block.
-    void UploadArrays(const DrawList& list);
     void BindTextures(const DrawList& list, const DrawCommand& command);
     void DrawInto(unsigned textureName, const DrawList& list, PixelSize size);
     void FreeUnused();
