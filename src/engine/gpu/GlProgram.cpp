@@ -99,12 +99,12 @@ void GlProgram::Use(const DrawList& list, const DrawCommand& command, float pixe
         value += input.FloatCount();
     }
 
-    std::size_t array = command.firstArray;
+    auto array = list.arrays.begin() + command.firstArray;
     GLuint binding = 0;
     for (const Shader::Input& input : variant_.shader->Arrays()) {
-        glBindBufferRange(GL_UNIFORM_BUFFER, binding++, arrayBuffer, static_cast<GLintptr>(array * sizeof(float)),
+        glBindBufferRange(GL_UNIFORM_BUFFER, binding++, arrayBuffer,
+                          static_cast<GLintptr>(array++->blockOffset * sizeof(float)),
                           static_cast<GLsizeiptr>(input.FloatCount() * sizeof(float)));
-        array += DrawList::AlignedArraySize(input.FloatCount());
     }
 }
 

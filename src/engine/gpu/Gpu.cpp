@@ -113,6 +113,26 @@ Viewport OverlapOf(const Viewport& a, const Viewport& b) {
              std::min(a.y + a.size.height, b.y + b.size.height) - bottom}};
 }
 
+/// Into the buffer, each array at its place in the list's block.
+void UploadArrays(const DrawList& list, GLuint buffer) {
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    const auto bytes = static_cast<GLsizeiptr>(list.ArrayBlockSize() * sizeof(float));
+    glBufferData(GL_UNIFORM_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (bytes == 0) return;
+    // Written in place, this is the one copy that the shared arrays of the batches cost on their way to the GPU.
+    auto* const block = static_cast<float*>(
+        glMapBufferRange(GL_UNIFORM_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    if (!block) return;
+    for (const DrawList::ArrayUse& array : list.arrays) {
+        const std::span<const float> floats = list.FloatsOf(array);
+        const std::size_t kept = std::min<std::size_t>(floats.size(), array.floatCount);
+        float* const start = block + array.blockOffset;
+        std::copy_n(floats.begin(), kept, start);
+        std::fill(start + kept, start + DrawList::AlignedArraySize(array.floatCount), 0.f);
+    }
+    glUnmapBuffer(GL_UNIFORM_BUFFER);
+}
+
 }  // namespace
 
 struct Gpu::Resources {
@@ -315,9 +335,7 @@ void Gpu::Execute(const DrawList& list, Viewport viewport) {
 
 void Gpu::Upload(const DrawList& list) {
     resources_->listGeometry.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
-    glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(list.arrays.size() * sizeof(float)), list.arrays.data(),
-                 GL_STREAM_DRAW);
+    UploadArrays(list, resources_->listArrays.Name());
 }
 
 void Gpu::DrawCommands(const DrawList& list, Viewport viewport, const Viewport* part) {

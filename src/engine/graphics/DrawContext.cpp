@@ -246,7 +246,16 @@ void DrawContext::RecordInputs(DrawCommand& command, Brush brush, const Property
         AppendInput(list_.values, input.FloatCount(), input.name, sources);
     }
     for (const Shader::Input& input : command.shader->Arrays()) {
-        AppendInput(list_.arrays, DrawList::AlignedArraySize(input.FloatCount()), input.name, sources);
+        const auto blockOffset = static_cast<std::uint32_t>(list_.ArrayBlockSize());
+        DrawList::ArrayUse& array = list_.arrays.emplace_back();
+        array.floatCount = static_cast<std::uint32_t>(input.FloatCount());
+        array.blockOffset = blockOffset;
+        const auto owner = std::ranges::find_if(
+            sources, [&](const PropertyBlock* source) { return source && !source->GetFloats(input.name).empty(); });
+        if (owner != sources.end()) array.shared = (*owner)->GetSharedArray(input.name);
+        if (array.shared) continue;
+        array.first = static_cast<std::uint32_t>(list_.arrayFloats.size());
+        AppendInput(list_.arrayFloats, array.floatCount, input.name, sources);
     }
     for (const Shader::Input& input : command.shader->Textures()) {
         std::shared_ptr<const Texture> texture;

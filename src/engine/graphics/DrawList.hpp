@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/Mesh.hpp"
@@ -33,7 +34,8 @@ struct DrawCommand {
     Affine objectToWorld;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    /// Where the shader's inputs start in the list; they follow in the shader's order.
+    /// Where the shader's inputs start in the list; they follow in the shader's order. An array is one entry of
+    /// `arrays`.
     std::uint32_t firstValue = 0;
     std::uint32_t firstArray = 0;
     std::uint32_t firstTexture = 0;
@@ -57,6 +59,21 @@ struct DrawList {
         bool operator==(const TextureUse&) const = default;
     };
 
+    /// One array of a draw: the list's own floats, or an array that its owner shares with the list and never changes
+    /// while anyone holds it, which is what spares copying the many sprites of a batch into each frame. Two lists that
+    /// share the same array therefore hold the same values.
+    struct ArrayUse {
+        std::shared_ptr<const std::vector<float>> shared;
+        /// In `arrayFloats`, without `shared`.
+        std::uint32_t first = 0;
+        /// The shader's, which the array's values are cut or filled up with zeros to.
+        std::uint32_t floatCount = 0;
+        /// Where it starts in the block of all the arrays that the GPU is given, in floats.
+        std::uint32_t blockOffset = 0;
+
+        bool operator==(const ArrayUse&) const = default;
+    };
+
     /// Maps the world onto the target, whose corners are (-1, -1) and (1, 1).
     Affine worldToTarget;
     Color32 background{0, 0, 0, 0};
@@ -64,9 +81,14 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<float> values;
-    std::vector<float> arrays;
+    std::vector<ArrayUse> arrays;
+    std::vector<float> arrayFloats;
     std::vector<TextureUse> textures;
 
+    /// Its values, of which there may be fewer than `floatCount`.
+    std::span<const float> FloatsOf(const ArrayUse& array) const;
+    /// The floats of the block of all the arrays.
+    std::size_t ArrayBlockSize() const;
     /// Keeps the view, the background and the memory.
     void ClearCommands();
     bool operator==(const DrawList& other) const;

@@ -18,6 +18,14 @@ bool HaveSameFloats(const std::vector<float>& a, std::size_t aFirst, const std::
     return count == 0 || std::memcmp(a.data() + aFirst, b.data() + bFirst, count * sizeof(float)) == 0;
 }
 
+/// A shared array is alike only to itself, since its owner shares another whenever its values change.
+bool AreAlikeArrays(const DrawList& a, const DrawList::ArrayUse& x, const DrawList& b, const DrawList::ArrayUse& y) {
+    if (x.shared || y.shared) return x.shared == y.shared;
+    const std::span<const float> xFloats = a.FloatsOf(x), yFloats = b.FloatsOf(y);
+    return xFloats.size() == yFloats.size() &&
+           (xFloats.empty() || std::memcmp(xFloats.data(), yFloats.data(), xFloats.size_bytes()) == 0);
+}
+
 bool IsFinite(const Rect& rect) {
     return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
 }
@@ -97,14 +105,16 @@ bool DrawListComparer::AreAlike(std::size_t before, std::size_t after) {
     }
 
     const Shader& shader = *x.shader;
-    std::size_t valueCount = 0, arrayCount = 0;
+    std::size_t valueCount = 0;
     for (const Shader::Input& input : shader.Values()) valueCount += input.FloatCount();
-    for (const Shader::Input& input : shader.Arrays()) arrayCount += DrawList::AlignedArraySize(input.FloatCount());
     const auto textures = static_cast<std::ptrdiff_t>(shader.Textures().size());
+    const auto arrays = static_cast<std::ptrdiff_t>(shader.Arrays().size());
     if (!HaveSameFloats(a.values, x.firstValue, b.values, y.firstValue, valueCount) ||
         !std::equal(a.textures.begin() + x.firstTexture, a.textures.begin() + x.firstTexture + textures,
                     b.textures.begin() + y.firstTexture) ||
-        !HaveSameFloats(a.arrays, x.firstArray, b.arrays, y.firstArray, arrayCount)) {
+        !std::equal(a.arrays.begin() + x.firstArray, a.arrays.begin() + x.firstArray + arrays,
+                    b.arrays.begin() + y.firstArray,
+                    [&](const auto& xArray, const auto& yArray) { return AreAlikeArrays(a, xArray, b, yArray); })) {
         return false;
     }
 

@@ -7,12 +7,20 @@
 namespace Pelmar::Engine {
 
 void PropertyBlock::SetFloatArray(std::string_view name, std::span<const float> values) {
-    Write(name).floats.assign(values.begin(), values.end());
+    Property& property = Write(name);
+    property.floats.assign(values.begin(), values.end());
+    property.shared = nullptr;
 }
 
 void PropertyBlock::SetVectorArray(std::string_view name, std::span<const Vec4> values) {
     static_assert(sizeof(Vec4) == 4 * sizeof(float));
     SetFloatArray(name, {reinterpret_cast<const float*>(values.data()), values.size() * 4});
+}
+
+void PropertyBlock::SetSharedArray(std::string_view name, std::shared_ptr<const std::vector<float>> floats) {
+    Property& property = Write(name);
+    property.floats.clear();
+    property.shared = std::move(floats);
 }
 
 void PropertyBlock::SetTexture(std::string_view name, TexturePtr texture) {
@@ -38,7 +46,12 @@ Color PropertyBlock::GetColor(std::string_view name) const {
 
 std::span<const float> PropertyBlock::GetFloats(std::string_view name) const {
     const Property* property = Find(name);
-    return property ? property->floats : std::span<const float>();
+    return property ? property->Floats() : std::span<const float>();
+}
+
+std::shared_ptr<const std::vector<float>> PropertyBlock::GetSharedArray(std::string_view name) const {
+    const Property* property = Find(name);
+    return property ? property->shared : nullptr;
 }
 
 TexturePtr PropertyBlock::GetTexture(std::string_view name) const {
@@ -51,8 +64,8 @@ std::uint32_t PropertyBlock::Checksum() const {
     const std::hash<std::string_view> hash;
     std::uint64_t sum = 0;
     for (const Property& property : properties_) {
-        const std::uint64_t value =
-            hash({reinterpret_cast<const char*>(property.floats.data()), property.floats.size() * sizeof(float)});
+        const std::span<const float> floats = property.Floats();
+        const std::uint64_t value = hash({reinterpret_cast<const char*>(floats.data()), floats.size_bytes()});
         sum += ((hash(property.name) * kMixer ^ value) + (property.texture ? property.texture->Id() : 0)) * kMixer;
     }
     return static_cast<std::uint32_t>(sum >> 32);

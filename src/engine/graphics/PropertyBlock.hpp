@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
     void SetFloatArray(std::string_view name, std::span<const float> values);
     void SetVectorArray(std::string_view name, std::span<const Vec4> values);
+    /// An array that its owner never changes once it is set here, so that a draw can keep it instead of a copy. The
+    /// owner sets another in its place when its values change.
+    void SetSharedArray(std::string_view name, std::shared_ptr<const std::vector<float>> floats);
     void SetTexture(std::string_view name, TexturePtr texture);
     void Clear();
 
@@ -31,6 +35,8 @@ public:
     Color GetColor(std::string_view name) const;
     /// Any value as its floats, four for each vector; empty when it is not set.
     std::span<const float> GetFloats(std::string_view name) const;
+    /// None unless the value was set with `SetSharedArray`.
+    std::shared_ptr<const std::vector<float>> GetSharedArray(std::string_view name) const;
     TexturePtr GetTexture(std::string_view name) const;
 
     /// Changes with each write.
@@ -42,7 +48,11 @@ private:
     struct Property {
         std::string name;
         std::vector<float> floats;
+        /// In place of `floats`, when set.
+        std::shared_ptr<const std::vector<float>> shared;
         TexturePtr texture;
+
+        std::span<const float> Floats() const { return shared ? std::span<const float>(*shared) : floats; }
     };
 
     const Property* Find(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "gems/batches/GPUSpriteBatch.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/rendering/MeshRenderer.hpp"
@@ -138,7 +140,26 @@ void GPUSpriteBatch::MarkSpriteSlotDeleted(int index) {
 }
 
 void GPUSpriteBatch::Upload(std::string_view name, std::span<const Vec4> entries) {
-    meshRenderer_->Properties().SetVectorArray(name, entries.first(slots_.HighWaterMark()));
+    static_assert(sizeof(Vec4) == 4 * sizeof(float));
+    const std::span<const float> floats{reinterpret_cast<const float*>(entries.data()),
+                                        4 * static_cast<std::size_t>(slots_.HighWaterMark())};
+    auto uploaded = std::ranges::find(uploaded_, name, &UploadedArray::name);
+    if (uploaded == uploaded_.end()) uploaded = uploaded_.insert(uploaded_.end(), UploadedArray{std::string(name)});
+    // Bytes, as the frames are compared: a still batch keeps its copy, and so the frame stays the same.
+    const std::vector<float>* current = uploaded->current.get();
+    if (!current || current->size() != floats.size() ||
+        (!floats.empty() && std::memcmp(current->data(), floats.data(), floats.size_bytes()) != 0)) {
+        uploaded->Hand(floats);
+    }
+    meshRenderer_->Properties().SetSharedArray(name, uploaded->current);
+}
+
+void GPUSpriteBatch::UploadedArray::Hand(std::span<const float> floats) {
+    // Held by nobody else, a copy is free; two are enough unless a capture or a pass keeps a frame.
+    auto free = std::ranges::find_if(copies, [](const auto& copy) { return copy.use_count() == 1; });
+    if (free == copies.end()) free = copies.insert(copies.end(), std::make_shared<std::vector<float>>());
+    (*free)->assign(floats.begin(), floats.end());
+    current = *free;
 }
 
 void GPUSpriteBatch::SetShown(bool shown) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -90,11 +91,23 @@ protected:
     int GetNewSpriteSlotIndex();
     void MarkSpriteSlotDeleted(int index);
 
-    /// Hands the shader the part of an array that holds sprites.
+    /// Hands the shader the part of an array that holds sprites. The draws keep what they were handed, so that it is
+    /// copied once, and only when it has changed.
     void Upload(std::string_view name, std::span<const Vec4> entries);
 
 private:
     friend class GPUBatchList;
+
+    /// The values of one array as last handed to the shader, and the copies that may take their place: a copy that a
+    /// draw still holds is never written again.
+    struct UploadedArray {
+        std::string name;
+        std::shared_ptr<std::vector<float>> current;
+        std::vector<std::shared_ptr<std::vector<float>>> copies;
+
+        /// `current` from now on.
+        void Hand(std::span<const float> floats);
+    };
 
     /// Once a frame while the batch holds sprites: does the frame's work on the arrays, and uploads them.
     virtual void RendererLateUpdate() = 0;
@@ -105,6 +118,7 @@ private:
     Handle<Engine::MeshRenderer> meshRenderer_;
     GPUBatchList* list_ = nullptr;
     std::uint64_t age_ = 0;
+    std::vector<UploadedArray> uploaded_;
 };
 
 }  // namespace Pelmar::Gems

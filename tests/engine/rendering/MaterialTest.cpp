@@ -1,6 +1,7 @@
 #include "engine/images/ImageCodec.hpp"
 #include "engine/rendering/DrawingTest.hpp"
 #include "engine/rendering/MeshRenderer.hpp"
+#include "engine/rendering/Screen.hpp"
 
 namespace Pelmar::Engine {
 namespace {
@@ -59,6 +60,31 @@ TEST_F(MaterialTest, EachBatchReadsItsOwnArraysAndAMipmappedLayer) {
     second.SetTriangleCount(2);
     EXPECT_THAT(PixelAt({100, -50}), LooksLike(kPaper));
     EXPECT_THAT(PixelAt({-100, -50}), LooksLike(kBlue));
+}
+
+TEST_F(MaterialTest, ASharedArrayDrawsBesideCopiedOnesAndAFrameKeepsTheOneItHeld) {
+    const MaterialPtr material = MaterialOf("Batch", kBatchShader);
+    material->SetMainTexture(Texture::CreateArray({Bitmap::Filled(4, 4, kRed), Bitmap::Filled(4, 4, kBlue)}));
+    material->SetFloatArray("_Weights", std::array{0.f, 0.f, 1.f});
+    auto& batch = SceneObject::Create("Batch").AddComponent<MeshRenderer>();
+    batch.SetMesh(BatchMesh(2));
+    batch.SetMaterial(material);
+    batch.SetTriangleCount(4);
+    const auto share = [&](Vec2 first, Vec2 second) {
+        batch.Properties().SetSharedArray("_Places", std::make_shared<const std::vector<float>>(std::vector{
+                                                         first.x, first.y, 0.f, 0.f, second.x, second.y, 0.f, 0.f}));
+    };
+    share({-100, 0}, {100, 0});
+    batch.Properties().SetVectorArray("_Layers", std::array{Vec4(0), Vec4(1)});
+    EXPECT_THAT(PixelAt({-100, 0}), LooksLike(kRed));
+    EXPECT_THAT(PixelAt({100, 0}), LooksLike(kBlue));
+
+    const Bitmap shown = Screenshot();
+    const TexturePtr kept = Screen::Capture();
+    share({0, 100}, {0, -100});
+    EXPECT_THAT(PixelAt({0, 100}), LooksLike(kRed));
+    EXPECT_THAT(PixelAt({100, 0}), LooksLike(kPaper));
+    EXPECT_TRUE(kept->ReadPixels() == shown);
 }
 
 TEST_F(MaterialTest, CopiesShareAChecksumUntilTheyDiffer) {

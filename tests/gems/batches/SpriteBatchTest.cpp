@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/rendering/FrameRecorder.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "gems/GemTest.hpp"
 #include "gems/batches/GPURendererBasic.hpp"
 #include "gems/batches/GPURendererEmboss.hpp"
@@ -89,6 +91,29 @@ TEST_F(SpriteBatch, ASpriteKeepsItsLookInAnotherLayerAndEmptyBatchesAreCleanedAw
     Step(2);
     EXPECT_TRUE(Basic::Renderers().All().empty());
     EXPECT_TRUE(copy.expired());
+}
+
+TEST_F(SpriteBatch, AStillBatchKeepsTheFrameAndAKeptFrameDrawsWhatItHeldWhileTheBatchMovesOn) {
+    const auto revision = [] { return Engine::FrameRecorder::Current().Revision(); };
+    const Basic::GPUSprite sprite = Add(red);
+    Basic::SetSize(sprite, {20, 20});
+    Basic::SetPosition(sprite, {-50, 0});
+    Step();
+    const Engine::Bitmap shown = Screenshot();
+    const Engine::TexturePtr kept = Engine::Screen::Capture();
+    const std::uint64_t still = revision();
+    Step(2);
+    EXPECT_EQ(revision(), still);
+
+    for (const Vec2 place : {Vec2{50, 0}, Vec2{0, 50}, Vec2{0, -50}}) {
+        Basic::SetPosition(sprite, place);
+        const std::uint64_t before = revision();
+        Step();
+        EXPECT_GT(revision(), before);
+        EXPECT_THAT(PixelAt(place), LooksLike(Color::Hex(0xFF0000)));
+        EXPECT_THAT(PixelAt({-50, 0}), LooksLike(Color::White()));
+    }
+    EXPECT_TRUE(kept->ReadPixels() == shown);
 }
 
 TEST_F(SpriteBatch, AFollowingSpriteFollowsAcrossLayers) {
