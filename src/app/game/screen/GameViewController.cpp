@@ -12,6 +12,7 @@
 #include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
+#include "app/data/records/Drawing.hpp"
 #include "app/data/startup/Main.hpp"
 #include "app/game/gemcard/GemPopupViewController.hpp"
 #include "app/game/modes/CustomByNumbersMode.hpp"
@@ -71,6 +72,15 @@ GameViewController::GameViewController(CreationPtr creation, GameMode gameMode, 
 }
 
 GameViewController::~GameViewController() = default;
+
+GameViewController* GameViewController::CreateTutorial() {
+    const DrawingPtr drawing = Drawing::Get(Facade::MainConfig().TutoDrawingID);
+    const ByNumbersPtr colorModel = drawing ? drawing->GetFirstByNumbers() : nullptr;
+    if (!colorModel) return nullptr;
+    const CreationPtr creation = Creation::GetOrCreate(*colorModel);
+    creation->Restart();
+    return &Create<GameViewController>(creation, GameMode::Tutorial);
+}
 
 void GameViewController::Init() {
     if (DeviceUtility::IsTablet()) Main::AllowRotationIf(false, false);

@@ -63,6 +63,10 @@ public:
                        std::shared_ptr<Engine::Texture> transitionTexture);
     ~GameViewController() override;
 
+    /// The first-launch tutorial, on a restarted creation of its picture's first colour model. None when the content
+    /// lacks either.
+    static GameViewController* CreateTutorial();
+
     /// Is told whether the board is complete, and dismisses the screen. Without one, the screen dismisses itself.
     Handle<IValidationAwaiter> validationAwaiter;
 
