@@ -22,7 +22,7 @@ public:
 
     void TabBarOnClickAction() override;
     /// The gallery's tab has been tapped while selected: the grid returns to its top.
-    void TabBarOnRefreshController();
+    void TabBarOnRefreshController() override;
     /// False when no gem waits for its recap.
     bool TryPresentCollectGemRecap();
 

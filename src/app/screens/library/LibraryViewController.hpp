@@ -45,7 +45,7 @@ public:
 
     void TabBarOnClickAction() override;
     /// Scrolls back to the top.
-    void TabBarOnRefreshController();
+    void TabBarOnRefreshController() override;
     /// The next appearance shows no popup.
     void TemporaryDisablePopup() { popupTemporaryDisabled_ = true; }
     void OnBannerClick(const BannerData& data);
