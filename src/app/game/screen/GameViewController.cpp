@@ -114,7 +114,7 @@ void GameViewController::ViewDidLoad() {
 
     shopWrapper_ = &Engine::Assets::FindTemplate<VorlinShop>().Instantiate();
     shopWrapper_->Attach(dynamic_cast<Painting::Shop&>(*gameManager_->GetElement<Painting::IShop>()));
-    shopWrapper_->SetLayout();
+    shopWrapper_->SetLayout(view);
     shopWrapper_->SetBackButtonDelegate(this);
     CreateOverlays();
     CreateBackground();

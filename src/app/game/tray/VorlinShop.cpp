@@ -11,7 +11,6 @@
 #include "engine/rendering/SpriteRenderer.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/tweens/Tweens.hpp"
-#include "painting/session/GameManager.hpp"
 #include "painting/shop/Shop.hpp"
 #include "painting/shop/ShopConfig.hpp"
 #include "ui/buttons/PelmarButton.hpp"
@@ -101,15 +100,15 @@ void VorlinShop::Attach(Painting::Shop& shop) {
     shop.GetTransform().SetParent(container_);
 }
 
-void VorlinShop::SetLayout() {
+void VorlinShop::SetLayout(const UI::UIView& viewport) {
     if (!Log::Assert(static_cast<bool>(shop_), "VorlinShop.Attach has not been called")) return;
     SetUpButtons();
 
     const auto& config = Painting::VorlinShopConfig::Instance();
     const float buttonsTop = DeviceUtility::SafeAreaInset().top + config.buttonsMargin.y;
     const float row = config.buttonsHeight + config.buttonsMargin.y;
-    PlaceBand(buttonsTop + row);
-    PlaceButtons(buttonsTop);
+    PlaceBand(buttonsTop + row, Extensions::Width(viewport));
+    PlaceButtons(buttonsTop, Extensions::Size(viewport));
     height_ = innerHeight_ + config.buttonsMargin.y + row;
     GetTransform().SetPosition({0, static_cast<float>(DeviceUtility::Height()) / 2});
 
@@ -140,9 +139,8 @@ void VorlinShop::SetUpButtons() {
     forward(skipButton_, &IBasicButtonsDelegate::SkipButtonPressed);
 }
 
-void VorlinShop::PlaceBand(float top) {
+void VorlinShop::PlaceBand(float top, float width) {
     const auto& config = Painting::VorlinShopConfig::Instance();
-    const float width = Extensions::Width(Painting::GameManager::Instance().GetViewport());
     const float trayTop = top + config.topShadowHeight;
     const float trayBottom = trayTop + Painting::ShopConfig::Instance().height;
     innerHeight_ = trayBottom + config.bottomShadowHeight;
@@ -163,10 +161,10 @@ void VorlinShop::PlaceBand(float top) {
     shop_->Collider().offset = {0, trayTop - innerHeight_ / 2};
 }
 
-void VorlinShop::PlaceButtons(float top) {
+void VorlinShop::PlaceButtons(float top, Vec2 viewport) {
     const Vec2 margin = Painting::VorlinShopConfig::Instance().buttonsMargin;
     for (Engine::LayoutRect* canvas : {canvas_, independantCanvas_}) {
-        canvas->Pin(UI::Anchor::kTop, {0, 0}, Extensions::Size(Painting::GameManager::Instance().GetViewport()));
+        canvas->Pin(UI::Anchor::kTop, {0, 0}, viewport);
     }
     backButton_->GetLayoutRect().SetAnchoredPosition({margin.x, -top});
     magicGemButton_->GetLayoutRect().SetAnchoredPosition({0, -top});

@@ -15,6 +15,7 @@ class SpriteRenderer;
 namespace Pelmar::UI {
 class BetterButton;
 class PelmarButton;
+class UIView;
 }  // namespace Pelmar::UI
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -56,8 +57,8 @@ public:
 
     /// Takes the tray's place in the scene, and the tray into the band.
     void Attach(Painting::Shop& shop);
-    /// Once, after `Attach`. Only the back button shows at first.
-    void SetLayout();
+    /// Once, after `Attach`, across the top of the game's viewport. Only the back button shows at first.
+    void SetLayout(const UI::UIView& viewport);
 
     Painting::Shop& GetShop() const { return *shop_; }
     UI::BetterButton& BackButton() const { return *backButton_; }
@@ -92,8 +93,8 @@ private:
     void UncheckedToggleComponent(Engine::Transform& part, bool show, bool animate, ToggleCallback callback);
     void SaveState(const Engine::Transform& part, bool show) { state_[&part] = show; }
     void SetUpButtons();
-    void PlaceBand(float top);
-    void PlaceButtons(float top);
+    void PlaceBand(float top, float width);
+    void PlaceButtons(float top, Vec2 viewport);
 
     std::map<const Engine::Transform*, bool> state_;
     Handle<Painting::Shop> shop_;
