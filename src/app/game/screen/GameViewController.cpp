@@ -254,6 +254,8 @@ void GameViewController::OnGameStart() {
     AudioManagerExtensions::Play(AudioEventID::GameLoop, kMusicFade);
     isContinued_ = creation_->HasProgress();
     GameAnalytics::LogStart(*creation_, startGameMode_, isContinued_);
+    // Counted here and again at the leave, so a game counts two: the saved counts and the tutorial hand's limit,
+    // `MaxIntroTutorial`, are in those units.
     if (startGameMode_ != GameMode::Visualize) PlayerProps::IncByNumbersSessionCount();
 }
 
@@ -300,6 +302,7 @@ void GameViewController::OnGameLeave() {
     EndPlay();
     const bool isCompleted = gameManager_->Board().IsCompleted();
     GameAnalytics::LogEnd(*creation_, startGameMode_, isContinued_, isCompleted);
+    // The game's second count; see `OnGameStart`.
     if (startGameMode_ != GameMode::Visualize) PlayerProps::IncByNumbersSessionCount();
 
     if (validationAwaiter) return validationAwaiter->OnAnswer(*this, isCompleted);
