@@ -94,7 +94,7 @@ VorlinShop& VorlinShop::Build() {
     return bar;
 }
 
-void VorlinShop::Attach(Painting::Shop& shop) {
+void VorlinShop::Attach(Gameplay::Vorlin::Shop& shop) {
     shop_ = &shop;
     GetTransform().SetParent(shop.GetTransform().Parent());
     shop.GetTransform().SetParent(container_);
@@ -104,7 +104,7 @@ void VorlinShop::SetLayout(const UI::UIView& viewport) {
     if (!Log::Assert(static_cast<bool>(shop_), "VorlinShop.Attach has not been called")) return;
     SetUpButtons();
 
-    const auto& config = Painting::VorlinShopConfig::Instance();
+    const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
     const float buttonsTop = DeviceUtility::SafeAreaInset().top + config.buttonsMargin.y;
     const float row = config.buttonsHeight + config.buttonsMargin.y;
     PlaceBand(buttonsTop + row, Extensions::Width(viewport));
@@ -140,9 +140,9 @@ void VorlinShop::SetUpButtons() {
 }
 
 void VorlinShop::PlaceBand(float top, float width) {
-    const auto& config = Painting::VorlinShopConfig::Instance();
+    const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
     const float trayTop = top + config.topShadowHeight;
-    const float trayBottom = trayTop + Painting::ShopConfig::Instance().height;
+    const float trayBottom = trayTop + Gameplay::Vorlin::ShopConfig::Instance().height;
     innerHeight_ = trayBottom + config.bottomShadowHeight;
 
     const auto span = [width](Engine::SpriteRenderer* strip, float from, float to) {
@@ -162,7 +162,7 @@ void VorlinShop::PlaceBand(float top, float width) {
 }
 
 void VorlinShop::PlaceButtons(float top, Vec2 viewport) {
-    const Vec2 margin = Painting::VorlinShopConfig::Instance().buttonsMargin;
+    const Vec2 margin = Gameplay::Vorlin::VorlinShopConfig::Instance().buttonsMargin;
     for (Engine::LayoutRect* canvas : {canvas_, independantCanvas_}) {
         canvas->Pin(UI::Anchor::kTop, {0, 0}, viewport);
     }
@@ -179,7 +179,7 @@ void VorlinShop::SetCounter(int value) {
 
 void VorlinShop::ToggleShop(bool show, bool animate, ToggleCallback callback) {
     ToggleComponent(*container_, show, animate, [this, show, animate, callback = std::move(callback)](bool changed) {
-        if (show && animate && changed) shop_->ShakeAll(Painting::Shop::ShakeDirection::Top);
+        if (show && animate && changed) shop_->ShakeAll(Gameplay::Vorlin::Shop::ShakeDirection::Top);
         if (callback) callback(changed);
     });
 }
@@ -232,7 +232,7 @@ void VorlinShop::UncheckedToggleComponent(Engine::Transform& part, bool show, bo
         if (callback) callback(true);
     };
     if (animate) {
-        const auto& config = Painting::VorlinShopConfig::Instance();
+        const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
         Tweens::LocalMoveY(part, target, config.toggleDuration)
             .SetEase(config.toggleEase)
             .SetId(id)

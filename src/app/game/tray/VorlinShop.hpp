@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "app/game/Painting.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "engine/scene/Component.hpp"
@@ -56,11 +55,11 @@ public:
     static VorlinShop& Build();
 
     /// Takes the tray's place in the scene, and the tray into the band.
-    void Attach(Painting::Shop& shop);
+    void Attach(Gameplay::Vorlin::Shop& shop);
     /// Once, after `Attach`, across the top of the game's viewport. Only the back button shows at first.
     void SetLayout(const UI::UIView& viewport);
 
-    Painting::Shop& GetShop() const { return *shop_; }
+    Gameplay::Vorlin::Shop& GetShop() const { return *shop_; }
     UI::BetterButton& BackButton() const { return *backButton_; }
     UI::PelmarButton& NextButton() const { return *nextButton_; }
     UI::PelmarButton& MagicGemButton() const { return *magicGemButton_; }
@@ -97,7 +96,7 @@ private:
     void PlaceButtons(float top, Vec2 viewport);
 
     std::map<const Engine::Transform*, bool> state_;
-    Handle<Painting::Shop> shop_;
+    Handle<Gameplay::Vorlin::Shop> shop_;
     Engine::Transform* container_ = nullptr;
     Engine::SpriteRenderer* background_ = nullptr;
     /// The lining on which the gems lie, between the two shadows.
