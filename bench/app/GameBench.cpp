@@ -4,14 +4,22 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/data/database/VorlinDB.hpp"
+#include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "engine/culture/Clock.hpp"
+#include "engine/gpu/Gpu.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "gems/catalogue/GemInfos.hpp"
+#include "gems/catalogue/Pack.hpp"
 #include "support/Player.hpp"
 
 namespace Pelmar::Vorlin {
@@ -135,6 +143,47 @@ void StillLibrary(benchmark::State& state) {
                                       benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(StillLibrary)->Unit(benchmark::kMillisecond);
+
+/// Two seconds of the gem collection, after five to settle, with two gems of each cut owned: the first rows show a few
+/// turning gems. Each changed frame is drawn as the window draws it; "redrawn_fraction" is the share of the screen's
+/// pixels drawn again in a frame, on average.
+void UIScreenWithTurningGems(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    app.Launch();
+    std::vector<std::string> owned;
+    for (const auto& [shape, gems] : Gems::PackExtensions::PerShape(Gems::PACK::vorlin)) {
+        for (std::size_t gem = 0; gem < std::min<std::size_t>(gems.size(), 2); ++gem) owned.push_back(gems[gem]->key);
+    }
+    // Owned already, they fly nowhere; with the gem of the day taken, no popup comes first.
+    VorlinDB::UnlockAssets(owned, AssetType::Gem);
+    PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
+    auto& tabBar = *Testing::HeadlessApp::FindScreen<VorlinTabBarViewController>();
+    tabBar.MainView().Owner().SetActive(true);
+    tabBar.SetSelectedIndex(VorlinTabBarViewController::kGemsTab);
+    app.Settle();
+    app.Advance(5);
+
+    const Engine::FrameRecorder& recorder = Engine::FrameRecorder::Current();
+    std::optional<std::uint64_t> shown;
+    double redrawn = 0;
+    int frames = 0;
+    const auto drawChanges = [&] {
+        if (shown == recorder.Revision()) return;
+        redrawn +=
+            Engine::Gpu::Current().DrawKeptFrame(recorder.Frame(), recorder.FrameSize(), recorder.ChangedSince(shown));
+        shown = recorder.Revision();
+    };
+    drawChanges();
+    for (auto _ : state) {
+        redrawn = 0;
+        for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
+            app.Step();
+            drawChanges();
+        }
+    }
+    state.counters["redrawn_fraction"] = redrawn / frames;
+}
+BENCHMARK(UIScreenWithTurningGems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// A second of a minimised game in the middle of a picture: the window then steps four frames a second and records
 /// none. The time is the processor's, for that second.

@@ -58,9 +58,11 @@ public:
     /// Steps until touches reach the screens again: no screen comes or goes, and nothing holds the global catch.
     void Settle() {
         Step();
-        WaitUntil("the end of the transitions",
-                  [] { return UI::ScreenCanvases::Tagged(UI::UIViewController::kGlobalCatchTag).empty(); });
+        WaitUntil("the end of the transitions", [] { return !HoldsTouches(); });
     }
+
+    /// A screen's catcher takes every press, as during a transition or after the board has zoomed by itself.
+    static bool HoldsTouches() { return !UI::ScreenCanvases::Tagged(UI::UIViewController::kGlobalCatchTag).empty(); }
 
     /// The newest screen of that class that is not dismissed, covered or not; or none.
     template <class Screen>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "painting/PaintingTemplates.hpp"
 #include "painting/board/BoardView.hpp"
 #include "painting/model/ACreation.hpp"
+#include "painting/model/ProgressText.hpp"
 #include "painting/settings/BoardConfig.hpp"
 #include "support/GemBundles.hpp"
 #include "support/Sounds.hpp"
@@ -59,7 +59,7 @@ public:
         std::vector<std::string> entries;
         for (const auto& step : GetColorModel()->GetSteps().steps) {
             for (const int slot : step.placements) {
-                if (isPainted(slot)) entries.push_back(std::to_string(slot) + ',' + step.key);
+                if (isPainted(slot)) entries.push_back(Gameplay::Vorlin::ProgressText::Entry(slot, step.key));
             }
         }
         Save(entries, static_cast<int>(entries.size()));
@@ -70,17 +70,11 @@ public:
     int ComputeTotalProgress() const override { return static_cast<int>(GemsProgress().Count()); }
 
     Gameplay::Vorlin::GemPlacements GemsProgress() const override {
-        Gameplay::Vorlin::GemPlacements gems;
-        for (const std::string& entry : Engine::Strings::Split(progress, ":")) {
-            if (!entry.empty()) gems.Set(std::stoi(entry), entry.substr(entry.find(',') + 1));
-        }
-        return gems;
+        return Gameplay::Vorlin::ProgressText::Read(progress, *GetDrawingModel()).gems;
     }
 
     int GemProgress(std::string_view key) const override {
-        const auto gems = GemsProgress();
-        return static_cast<int>(
-            std::ranges::count(gems.InOrder(), key, &Gameplay::Vorlin::GemPlacements::Placement::second));
+        return Gameplay::Vorlin::ProgressText::CountGem(progress, *GetDrawingModel(), key);
     }
 
     float slotScaleFactor = 1;

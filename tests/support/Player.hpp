@@ -175,6 +175,8 @@ private:
     }
 
     void LeaveBy(const UI::BetterButton& button) {
+        // The first press after the board has zoomed by itself only ends the zoom.
+        if (HeadlessApp::HoldsTouches()) app_.Tap(button);
         app_.Tap(button);
         WaitForExit(1);
     }

@@ -1,6 +1,7 @@
 // The texture times the vertex colour.
 
 #pragma vertex
+#pragma inplace
 vec2 Place() {
     v_color = Premultiply(a_color);
     return a_position;

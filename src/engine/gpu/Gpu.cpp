@@ -9,6 +9,7 @@
 
 #include "engine/gpu/GlGeometry.hpp"
 #include "engine/gpu/GlProgram.hpp"
+#include "engine/graphics/DrawListComparer.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/platform/window/Window.hpp"
 #include "engine/runtime/Log.hpp"
@@ -73,15 +74,43 @@ void ClearViewport(Viewport viewport, Color color, bool wholeTarget) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ScissorTo(const Rect& worldBounds, const Affine& worldToTarget, Viewport viewport) {
+/// The pixels whose centres lie inside the bounds, from the target's bottom-left corner.
+Viewport ScissorOf(const Rect& worldBounds, const Affine& worldToTarget, PixelSize target) {
     const Rect bounds = worldToTarget.MapBounds(worldBounds);
     const auto toPixel = [](float place, int side) { return RoundToInt(Clamp01((place + 1) / 2) * side); };
-    const int left = toPixel(bounds.x, viewport.size.width);
-    const int bottom = toPixel(bounds.y, viewport.size.height);
-    const PixelSize size{toPixel(bounds.Max().x, viewport.size.width) - left,
-                         toPixel(bounds.Max().y, viewport.size.height) - bottom};
-    (size == viewport.size ? glDisable : glEnable)(GL_SCISSOR_TEST);
-    glScissor(viewport.x + left, viewport.y + bottom, size.width, size.height);
+    const int left = toPixel(bounds.x, target.width);
+    const int bottom = toPixel(bounds.y, target.height);
+    return {
+        left, bottom, {toPixel(bounds.Max().x, target.width) - left, toPixel(bounds.Max().y, target.height) - bottom}};
+}
+
+/// Every pixel that a draw inside the bounds could touch, and one more all round, from the target's bottom-left corner.
+Viewport PixelsAround(const Rect& targetBounds, PixelSize target) {
+    constexpr int kMarginPixels = 1;
+    if (!(targetBounds.width > 0 && targetBounds.height > 0)) return {};
+    const auto below = [](float place, int side) {
+        return std::max(static_cast<int>(std::floor(Clamp01((place + 1) / 2) * side)) - kMarginPixels, 0);
+    };
+    const auto above = [](float place, int side) {
+        return std::min(static_cast<int>(std::ceil(Clamp01((place + 1) / 2) * side)) + kMarginPixels, side);
+    };
+    const int left = below(targetBounds.x, target.width);
+    const int bottom = below(targetBounds.y, target.height);
+    return {left,
+            bottom,
+            {above(targetBounds.Max().x, target.width) - left, above(targetBounds.Max().y, target.height) - bottom}};
+}
+
+bool IsEmpty(const Viewport& pixels) {
+    return pixels.size.width <= 0 || pixels.size.height <= 0;
+}
+
+Viewport OverlapOf(const Viewport& a, const Viewport& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left,
+            bottom,
+            {std::min(a.x + a.size.width, b.x + b.size.width) - left,
+             std::min(a.y + a.size.height, b.y + b.size.height) - bottom}};
 }
 
 }  // namespace
@@ -100,6 +129,11 @@ struct Gpu::Resources {
     GlFramebuffer framebuffer;
     TexturePtr white = Texture::Create(Bitmap::Filled(1, 1, Color::White()));
     TexturePtr unseenTarget;
+    /// The last frame, as the window showed it, while `keptFrameCurrent`.
+    TexturePtr keptFrame;
+    bool keptFrameCurrent = false;
+    /// Where each draw of the list being drawn in parts may reach, in pixels.
+    std::vector<Viewport> covers;
 };
 
 Gpu& Gpu::Current() {
@@ -117,14 +151,78 @@ Gpu::Gpu() {
 
 Gpu::~Gpu() = default;
 
-void Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize) {
+void Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize, const ChangedParts& changed) {
     FreeUnused();
     Prepare(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const bool letterboxed = viewport.size != windowSize;
+    if (changed.IsEverything()) {
+        // Straight into the window costs no copy, and leaves the kept picture behind.
+        resources_->keptFrameCurrent = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (letterboxed) ClearViewport({0, 0, windowSize}, Color::Black(), true);
+        ClearViewport(viewport, list.background.ToColor(), !letterboxed);
+        return Execute(list, viewport);
+    }
+
+    UpdateKeptFrame(list, viewport.size, changed);
+    // What the window held before a swap is lost, so the whole picture goes to it.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     if (letterboxed) ClearViewport({0, 0, windowSize}, Color::Black(), true);
-    ClearViewport(viewport, list.background.ToColor(), !letterboxed);
-    Execute(list, viewport);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resources_->framebuffer.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realize(*resources_->keptFrame),
+                           0);
+    glBlitFramebuffer(0, 0, viewport.size.width, viewport.size.height, viewport.x, viewport.y,
+                      viewport.x + viewport.size.width, viewport.y + viewport.size.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+float Gpu::DrawKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed) {
+    FreeUnused();
+    Prepare(list);
+    const float share = UpdateKeptFrame(list, size, changed);
+    glFinish();
+    return share;
+}
+
+Bitmap Gpu::ReadKeptFrame() {
+    return resources_->keptFrame ? Read(*resources_->keptFrame, 0) : Bitmap();
+}
+
+float Gpu::UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed) {
+    TexturePtr& kept = resources_->keptFrame;
+    if (!kept || kept->Size() != size) {
+        kept = Texture::FromDrawing({}, size);
+        resources_->keptFrameCurrent = false;
+    }
+    const GLuint name = Realize(*kept);
+    glBindFramebuffer(GL_FRAMEBUFFER, resources_->framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    const Viewport whole{0, 0, size};
+    if (!std::exchange(resources_->keptFrameCurrent, true) || changed.IsEverything()) {
+        ClearViewport(whole, list.background.ToColor(), true);
+        Execute(list, whole);
+        return 1;
+    }
+    if (changed.IsEmpty()) return 0;
+
+    glViewport(0, 0, size.width, size.height);
+    Upload(list);
+    std::vector<Viewport>& covers = resources_->covers;
+    covers.clear();
+    for (const DrawCommand& command : list.commands) {
+        covers.push_back(PixelsAround(DrawListComparer::CoverOf(list, command), size));
+    }
+    double drawnPixels = 0;
+    for (const Rect& part : changed.Parts()) {
+        const Viewport pixels = PixelsAround(part, size);
+        if (IsEmpty(pixels)) continue;
+        drawnPixels += static_cast<double>(pixels.size.width) * pixels.size.height;
+        ClearViewport(pixels, list.background.ToColor(), false);
+        DrawCommands(list, whole, &pixels);
+    }
+    return static_cast<float>(std::min(drawnPixels / (static_cast<double>(size.width) * size.height), 1.0));
 }
 
 void Gpu::DrawAndFinish(const DrawList& list, PixelSize size) {
@@ -211,19 +309,33 @@ void Gpu::DrawInto(unsigned textureName, const DrawList& list, PixelSize size) {
 
 void Gpu::Execute(const DrawList& list, Viewport viewport) {
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
+    Upload(list);
+    DrawCommands(list, viewport, nullptr);
+}
+
+void Gpu::Upload(const DrawList& list) {
     resources_->listGeometry.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
     glBindBuffer(GL_UNIFORM_BUFFER, resources_->listArrays.Name());
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(list.arrays.size() * sizeof(float)), list.arrays.data(),
                  GL_STREAM_DRAW);
-    const float pixelWorldSize = 2 * Length(list.worldToTarget.Inverse().yAxis) / viewport.size.height;
+}
 
-    for (const DrawCommand& command : list.commands) {
+void Gpu::DrawCommands(const DrawList& list, Viewport viewport, const Viewport* part) {
+    const float pixelWorldSize = 2 * Length(list.worldToTarget.Inverse().yAxis) / viewport.size.height;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        const DrawCommand& command = list.commands[index];
+        Viewport scissor = ScissorOf(command.clip.bounds, list.worldToTarget, viewport.size);
+        if (part) {
+            scissor = OverlapOf(scissor, *part);
+            if (IsEmpty(scissor) || IsEmpty(OverlapOf(resources_->covers[index], *part))) continue;
+        }
         const auto variant = GlProgram::Variant::For(command);
         const GlProgram& program = resources_->programs.try_emplace(variant, variant).first->second;
         if (!program.IsUsable()) continue;
         program.Use(list, command, pixelWorldSize, resources_->listArrays.Name());
         BindTextures(list, command);
-        ScissorTo(command.clip.bounds, list.worldToTarget, viewport);
+        (!part && scissor.size == viewport.size ? glDisable : glEnable)(GL_SCISSOR_TEST);
+        glScissor(viewport.x + scissor.x, viewport.y + scissor.y, scissor.size.width, scissor.size.height);
         (command.blended ? glEnable : glDisable)(GL_BLEND);
         glBindVertexArray(command.mesh ? Realize(command.mesh) : resources_->listGeometry.VertexArray());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics/ChangedParts.hpp"
 #include "engine/graphics/DrawList.hpp"
 #include "engine/graphics/Texture.hpp"
 
@@ -26,11 +27,19 @@ public:
     Gpu();
     ~Gpu();
 
-    /// The rest of the window is black.
-    void DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize);
+    /// The rest of the window is black. `changed` holds all that differs from the list shown before: unless it is
+    /// everything, only that is drawn again, over a kept picture of the last frame, which is then shown whole.
+    void DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize, const ChangedParts& changed);
     /// Draws where nobody looks and waits until the GPU has finished; for tests and benchmarks.
     void DrawAndFinish(const DrawList& list, PixelSize size);
     Bitmap Read(const Texture& texture, int layer);
+
+    /// Brings the kept picture of the last frame up to `list`, as the window does, and gives the share of its pixels
+    /// that were drawn. It is drawn whole when it is new, of another size, or behind a frame that the window drew
+    /// without it. For tests and benchmarks, as is the next.
+    float DrawKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed);
+    /// Empty before the first.
+    Bitmap ReadKeptFrame();
 
 private:
     struct Resources;
@@ -44,6 +53,11 @@ private:
     void Prepare(const DrawList& list);
     /// Into the bound framebuffer; the list must be prepared.
     void Execute(const DrawList& list, Viewport viewport);
+    void Upload(const DrawList& list);
+    /// With `part`, only the draws that reach it, and only inside it.
+    void DrawCommands(const DrawList& list, Viewport viewport, const Viewport* part);
+    /// Into the kept picture, which is bound; the list must be prepared.
+    float UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed);
     void BindTextures(const DrawList& list, const DrawCommand& command);
     void DrawInto(unsigned textureName, const DrawList& list, PixelSize size);
     void FreeUnused();

@@ -13,11 +13,6 @@ constexpr float kLargeQuadShare = 0.1f;
 /// A sprite that would need more tiles along a side is stretched instead.
 constexpr float kMaxTilesPerSide = 256;
 
-Rect IntersectionOf(const Rect& a, const Rect& b) {
-    return Rect::FromCorners({std::max(a.x, b.x), std::max(a.y, b.y)},
-                             {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
-}
-
 Quad QuadOf(const Affine& toWorld, const Rect& rect, Color32 color, const Rect& uv, Vec4 extra) {
     const Vec2 min = rect.Min(), max = rect.Max();
     const Vec2 uvMin = uv.Min(), uvMax = uv.Max();

@@ -94,6 +94,7 @@ void Shader::Parse(std::string_view source, std::string*& section, int includeDe
             if (argument == "vertex") section = &vertex_;
             if (argument == "fragment") section = &fragment_;
             if (argument == "opaque") opaque_ = true;
+            if (argument == "inplace" && includeDepth == 0) inPlace_ = true;
         } else {
             *section += keyword == "uniform" ? DeclareInput(line) : line;
             *section += '\n';

@@ -40,6 +40,9 @@ public:
     const std::string& Name() const { return name_; }
     /// Whether the source promises, with `#pragma opaque`, that its material passes write an alpha of 1.
     bool IsOpaque() const { return opaque_; }
+    /// Whether each vertex lands where the draw put it: the source has no `Place` of its own, or promises with
+    /// `#pragma inplace` that it returns `a_position`. Otherwise a draw may reach anywhere inside its clip.
+    bool KeepsVerticesInPlace() const { return vertex_.empty() || inPlace_; }
 
     std::span<const Input> Values() const { return values_; }
     /// The long arrays, each in a uniform block of its own, whose name is the array's followed by "_Block".
@@ -59,6 +62,7 @@ private:
     std::string shared_, vertex_, fragment_;
     std::vector<Input> values_, arrays_, textures_;
     bool opaque_ = false;
+    bool inPlace_ = false;
     bool declaresMainTexture_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/Vector.hpp"
 
 namespace Pelmar {
@@ -29,6 +31,18 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+/// Of a width or height below zero when they do not overlap.
+inline Rect IntersectionOf(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::max(a.x, b.x), std::max(a.y, b.y)},
+                             {std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)});
+}
+
+/// The smallest rectangle around both.
+inline Rect UnionOf(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
 
 /// Distances inwards from the four edges of a rectangle.
 struct Insets {

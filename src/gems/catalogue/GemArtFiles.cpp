@@ -11,6 +11,14 @@ namespace {
 
 constexpr Engine::Sampling kMipmapped{.filter = Engine::TextureFilter::Mipmapped};
 
+std::string FramesName(GemInfos::shape_type shape) {
+    return std::string(GemInfos::ShapeName(shape)) + ".frames";
+}
+
+std::string ShadowName(GemInfos::shape_type shape) {
+    return std::string(GemInfos::ShapeName(shape)) + "_shadow.png";
+}
+
 Engine::TexturePtr LoadPicture(GemBundle bundle, const std::string& name) {
     const auto asset = BundleManagerForGemsExtensions::LoadBundleAsset(bundle, name + ".png");
     return asset ? Engine::Texture::FromPng(std::move(asset->bytes), kMipmapped) : nullptr;
@@ -22,7 +30,7 @@ Engine::TexturePtr LoadPicture(GemBundle bundle, const std::string& name) {
 Engine::TexturePtr LoadFrames(GemInfos::shape_type shape) {
     constexpr std::size_t kHeaderBytes = 6;
     const std::string name(GemInfos::ShapeName(shape));
-    const auto asset = BundleManagerForGemsExtensions::LoadBundleAsset(GemBundle::gems, name + ".frames");
+    const auto asset = BundleManagerForGemsExtensions::LoadBundleAsset(GemBundle::gems, FramesName(shape));
     if (!asset || asset->bytes.size() <= kHeaderBytes) return nullptr;
 
     const auto number = [&](int at) { return asset->bytes[at] | asset->bytes[at + 1] << 8; };
@@ -66,6 +74,16 @@ SpritesByName LoadEmbosses() {
         sprites.emplace(name, std::move(sprite));
     }
     return sprites;
+}
+
+bool IsWhole(const Engine::Bundle& gems) {
+    for (int value = 0; value < GemInfos::kShapeCount; ++value) {
+        const auto shape = static_cast<GemInfos::shape_type>(value);
+        if (!gems.Contains(FramesName(shape)) || !gems.Contains(ShadowName(shape))) return false;
+    }
+    // Each read checks the file's checksum.
+    return std::ranges::all_of(gems.AssetNames(),
+                               [&gems](const std::string& name) { return gems.Read(name).has_value(); });
 }
 
 Engine::MeshPtr LoadShapeMesh(GemInfos::shape_type shape) {

@@ -77,6 +77,12 @@ Engine::TexturePtr GemDB::GetGemTexture2DArray(std::string_view gemID) {
     return frames;
 }
 
+void GemDB::RequireArt(std::string_view gemID) {
+    if (!GetGemTexture2DArray(gemID) || !GetShadowSprite(gemID) || !GetSparkleSprite()) {
+        throw std::runtime_error(fmt::format("The art of the gem '{}' is not loaded", gemID));
+    }
+}
+
 Engine::MaterialPtr GemDB::GetGemMaterial(std::string_view gemID, bool forceDuplicateMaterial) {
     constexpr std::string_view kFrames = "_DataTex";
     const Engine::MaterialPtr material = GetTintedMaterial(gemID, "Unlit/pelmFX3D");
@@ -111,7 +117,7 @@ Engine::MeshPtr GemDB::GetShapeMesh(Shape shape) {
 }
 
 Engine::SpritePtr GemDB::GetGemEmbossSprite(std::string_view gemID) {
-    return GetEmbossSprite(fmt::format("{}_0_framed", GetGemInfos(gemID).GetShapeTypeValue()));
+    return GetEmbossSprite(fmt::format("{}_0", GetGemInfos(gemID).GetShapeTypeValue()));
 }
 
 Engine::SpritePtr GemDB::GetEmbossSprite(std::string_view embossID) {

@@ -36,6 +36,8 @@ public:
 
     static Vec2 GetGemSize(std::string_view gemID) { return GetGemInfos(gemID).size; }
     static Engine::TexturePtr GetGemTexture2DArray(std::string_view gemID);
+    /// Throws `std::runtime_error` when the frames, the shadow or the sparkle of the gem cannot be had.
+    static void RequireArt(std::string_view gemID);
     /// For a sprite renderer or an image, whose colour gives the gem's turn offset in red.
     static Engine::MaterialPtr GetGemMaterial(std::string_view gemID, bool forceDuplicateMaterial);
     /// The one material of that shader with the gem's tint.
@@ -44,7 +46,7 @@ public:
     static Engine::SpritePtr GetSparkleSprite();
     /// The cut's flat shape, with a longer side of 1.
     static Engine::MeshPtr GetShapeMesh(Shape shape);
-    /// The empty slot of the gem's cut for a card: a square, of which the hollow fills 0.58.
+    /// The hollow of the gem's cut, as the board draws it under an unturned slot.
     static Engine::SpritePtr GetGemEmbossSprite(std::string_view gemID);
     /// An emboss for the board, such as "9_0", at the size of a slot of scale 1.
     static Engine::SpritePtr GetEmbossSprite(std::string_view embossID);

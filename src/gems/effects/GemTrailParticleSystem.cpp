@@ -5,16 +5,6 @@
 #include "gems/views/Gem.hpp"
 
 namespace Pelmar::Vorlin {
-namespace {
-
-/// A gem covers most of its way at once and then hovers over its slot, where an even rate would bury it in glitter.
-Engine::ValueSetting TaperingRate(float rate) {
-    Engine::ValueSetting setting = rate;
-    setting.curve = Engine::Curve{{0, 2}, {0.1f, 1.5f}, {0.25f, 0.15f}, {1, 0.15f}};
-    return setting;
-}
-
-}  // namespace
 
 GemTrailParticleSystem& GemTrailParticleSystem::Build() {
     auto& effect = Engine::SceneObject::Create("GemTrailParticleSystem").AddComponent<GemTrailParticleSystem>();
@@ -58,8 +48,8 @@ void GemTrailParticleSystem::SetGem(Gems::Gem& gem) {
 
 void GemTrailParticleSystem::UpdateScale(float scale) {
     const float amount = VFX::VFXManager::Instance().screenScale * scale;
-    flickeringStars_->emission.rateOverTime = TaperingRate(amount * kStarRate);
-    flares_->emission.rateOverTime = TaperingRate(amount * kFlareRate);
+    flickeringStars_->emission.rateOverTime = amount * kStarRate;
+    flares_->emission.rateOverTime = amount * kFlareRate;
 }
 
 }  // namespace Pelmar::Vorlin

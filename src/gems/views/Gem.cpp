@@ -19,12 +19,6 @@ struct SparkleMaterial {
     Engine::MaterialPtr additive = Engine::Material::Create(Engine::Shader::kAdditive);
 };
 
-void RequireArt(std::string_view gemID) {
-    if (!GemDB::GetGemTexture2DArray(gemID) || !GemDB::GetShadowSprite(gemID) || !GemDB::GetSparkleSprite()) {
-        throw std::runtime_error(fmt::format("The art of the gem '{}' is not loaded", gemID));
-    }
-}
-
 [[noreturn]] void ThrowNotOverridden(std::string_view operation) {
     throw std::logic_error(fmt::format("'{}' method should always be overwritted", operation));
 }
@@ -37,7 +31,7 @@ Gem& Gem::Instantiate(std::string_view gemID, Engine::Transform* parentTransform
 }
 
 Engine::SceneObject& Gem::CreateGemObject(std::string_view gemID, Engine::Transform* parent, bool withLayoutRect) {
-    RequireArt(gemID);
+    GemDB::RequireArt(gemID);
     if (!withLayoutRect) return Engine::SceneObject::Create("Gem", parent);
     return Engine::SceneObject::CreateRect("Gem", parent);
 }
@@ -56,7 +50,7 @@ void Gem::SetGemData(std::string_view gemID) {
 }
 
 void Gem::LoadGemData(std::string_view gemID) {
-    RequireArt(gemID);
+    GemDB::RequireArt(gemID);
     shadowSprite_ = GemDB::GetShadowSprite(gemID);
     sparkleSprite_ = GemDB::GetSparkleSprite();
     gemInfos_ = &GemDB::GetGemInfos(gemID);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/data/Strings.hpp"
 #include "painting/model/ModelError.hpp"
+#include "painting/model/ProgressText.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
 
@@ -24,7 +24,7 @@ const ColorModelPtr& ACreation::GetColorModel() const {
 }
 
 void ACreation::Save(std::span<const std::string> entries, int /*count*/) {
-    progress = Engine::Strings::Join(entries, ":");
+    progress = ProgressText::Join(entries);
 }
 
 }  // namespace Pelmar::Gameplay::Vorlin

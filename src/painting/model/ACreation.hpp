@@ -40,7 +40,7 @@ public:
     /// How many gems of that id the progress records.
     virtual int GemProgress(std::string_view key) const = 0;
 
-    /// A slot index and a gem id for each gem, as in "0,poire-013:15,brillant-041".
+    /// A slot index and a gem id for each gem, as in "0,poire-013:15,brillant-041"; `ProgressText` reads it.
     std::string progress;
 
 protected:

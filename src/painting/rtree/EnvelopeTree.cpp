@@ -1,20 +1,22 @@
 #include "painting/rtree/EnvelopeTree.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 namespace Pelmar::RTree {
 namespace {
-
-using Node = EnvelopeTree::Node;
 
 constexpr auto kByMinX = [](const auto& a, const auto& b) { return a.envelope.MinX < b.envelope.MinX; };
 constexpr auto kByMinY = [](const auto& a, const auto& b) { return a.envelope.MinY < b.envelope.MinY; };
 
 std::size_t DivideRoundingUp(std::size_t dividend, std::size_t divisor) {
     return (dividend + divisor - 1) / divisor;
+}
+
+std::size_t SquareRootRoundingUp(std::size_t value) {
+    return static_cast<std::size_t>(std::ceil(std::sqrt(value)));
 }
 
 /// The `length` elements from `start`, or as many as there are.
@@ -34,73 +36,63 @@ void SortIntoSlices(std::span<EnvelopeTree::Entry> entries, std::size_t length, 
     SortIntoSlices(entries.subspan(middle), length, order);
 }
 
-Envelope UnionOf(std::span<const Node> nodes) {
+template <class Slots>
+Envelope UnionOf(const Slots& slots) {
     Envelope all = Envelope::EmptyBounds();
-    for (const Node& node : nodes) all.Extend(node.envelope);
+    for (const auto& slot : slots) all.Extend(slot.envelope);
     return all;
 }
 
-Node ItemNode(const EnvelopeTree::Entry& entry) {
-    return {entry.envelope, 0, entry.item, {}};
-}
-
-void Adopt(Node& parent, Node child) {
-    parent.envelope.Extend(child.envelope);
-    parent.children.push_back(std::move(child));
-}
-
-void Collect(const Node& node, const Envelope& box, std::vector<const ISpatialData*>& found) {
-    for (const Node& child : node.children) {
-        if (!child.envelope.Intersects(box)) continue;
-        if (node.IsLeaf()) {
-            found.push_back(child.item);
-        } else {
-            Collect(child, box, found);
-        }
+/// The most children that packing gives a node: its slices of whole chunks may hold a few more than the fan-out.
+std::size_t MostPackedChildren(std::size_t maxEntries) {
+    std::size_t most = maxEntries + 1;
+    for (std::size_t fanOut = 1; fanOut <= maxEntries; ++fanOut) {
+        const std::size_t chunksASlice = SquareRootRoundingUp(fanOut);
+        most = std::max(most, DivideRoundingUp(fanOut, chunksASlice) * chunksASlice);
     }
-}
-
-/// Drops the nodes that the removal leaves empty, and shrinks the boxes on its way back.
-bool Remove(Node& node, const EnvelopeTree::Entry& entry) {
-    for (auto child = node.children.begin(); child != node.children.end(); ++child) {
-        const bool removed = node.IsLeaf() ? child->item == entry.item
-                                           : child->envelope.Contains(entry.envelope) && Remove(*child, entry);
-        if (!removed) continue;
-        if (child->children.empty()) node.children.erase(child);
-        node.envelope = UnionOf(node.children);
-        return true;
-    }
-    return false;
+    return most;
 }
 
 }  // namespace
 
 EnvelopeTree::EnvelopeTree(int maxEntries)
     : maxEntries_(std::max(kMinimumMaxEntries, maxEntries)),
-      minEntries_(std::max(kMinimumMinEntries, static_cast<int>(std::ceil(kDefaultFillFactor * maxEntries_)))) {}
+      minEntries_(std::max(kMinimumMinEntries, static_cast<int>(std::ceil(kDefaultFillFactor * maxEntries_)))),
+      capacity_(MostPackedChildren(maxEntries_)) {
+    Clear();
+}
+
+EnvelopeTree::Node EnvelopeTree::Root() const {
+    return ViewOf(root_, HeightOf(root_.child.node));
+}
+
+EnvelopeTree::Node EnvelopeTree::ViewOf(const Slot& slot, int height) const {
+    if (height == 0) return {slot.envelope, 0, slot.child.item, {}};
+    return {slot.envelope, height, nullptr, Children(this, ChildrenOf(slot.child.node), height - 1)};
+}
 
 void EnvelopeTree::Clear() {
-    root_ = {};
+    nodes_.clear();
+    slots_.clear();
+    freeNodes_.clear();
+    root_ = {Envelope::EmptyBounds(), {.node = NewNode(1)}};
     count_ = 0;
 }
 
 void EnvelopeTree::Insert(const Entry& entry) {
-    InsertNode(ItemNode(entry));
+    InsertSlot({entry.envelope, {.item = entry.item}}, 0);
     ++count_;
 }
 
 void EnvelopeTree::Delete(const Entry& entry) {
-    if (Remove(root_, entry) && --count_ == 0) Clear();
-}
-
-std::vector<const ISpatialData*> EnvelopeTree::Search(const Envelope& boundingBox) const {
-    std::vector<const ISpatialData*> found;
-    Collect(root_, boundingBox, found);
-    return found;
+    if (!Remove(root_.child.node, entry)) return;
+    root_.envelope = UnionOfChildren(root_.child.node);
+    if (--count_ == 0) Clear();
 }
 
 void EnvelopeTree::BulkLoad(std::vector<Entry> entries) {
-    const bool fitInRoot = root_.IsLeaf() && root_.children.size() + entries.size() < maxEntries_;
+    const NodeIndex root = root_.child.node;
+    const bool fitInRoot = HeightOf(root) == 1 && nodes_[root].count + entries.size() < maxEntries_;
     if (fitInRoot || entries.size() < minEntries_) {
         for (const Entry& entry : entries) Insert(entry);
         return;
@@ -110,81 +102,138 @@ void EnvelopeTree::BulkLoad(std::vector<Entry> entries) {
     std::size_t itemsPerChild = 1;
     for (; itemsPerChild * maxEntries_ < entries.size(); itemsPerChild *= maxEntries_) ++height;
     count_ += entries.size();
-    Merge(Pack(entries, height, DivideRoundingUp(entries.size(), itemsPerChild)));
+    Merge(Pack(entries, height, DivideRoundingUp(entries.size(), itemsPerChild)), height);
 }
 
-Node EnvelopeTree::Pack(std::span<Entry> entries, int height, std::size_t fanOut) const {
-    Node node{Envelope::EmptyBounds(), height, nullptr, {}};
-    node.children.reserve(std::min(fanOut, entries.size()));
-    if (node.IsLeaf()) {
-        for (const Entry& entry : entries) Adopt(node, ItemNode(entry));
-        return node;
+std::span<EnvelopeTree::Slot> EnvelopeTree::ChildrenOf(NodeIndex node) {
+    return std::span(slots_).subspan(node * capacity_, nodes_[node].count);
+}
+
+std::span<const EnvelopeTree::Slot> EnvelopeTree::ChildrenOf(NodeIndex node) const {
+    return std::span(slots_).subspan(node * capacity_, nodes_[node].count);
+}
+
+Envelope EnvelopeTree::UnionOfChildren(NodeIndex node) const {
+    return UnionOf(ChildrenOf(node));
+}
+
+EnvelopeTree::NodeIndex EnvelopeTree::NewNode(int height) {
+    if (!freeNodes_.empty()) {
+        const NodeIndex reused = freeNodes_.back();
+        freeNodes_.pop_back();
+        nodes_[reused] = {height, 0};
+        return reused;
+    }
+    nodes_.push_back({height, 0});
+    slots_.resize(slots_.size() + capacity_);
+    return static_cast<NodeIndex>(nodes_.size() - 1);
+}
+
+void EnvelopeTree::FreeNode(NodeIndex node) {
+    nodes_[node].count = 0;
+    freeNodes_.push_back(node);
+}
+
+void EnvelopeTree::Append(NodeIndex parent, const Slot& child) {
+    std::uint32_t& count = nodes_[parent].count;
+    assert(count < capacity_);
+    slots_[parent * capacity_ + count++] = child;
+}
+
+EnvelopeTree::Slot EnvelopeTree::Pack(std::span<Entry> entries, int height, std::size_t fanOut) {
+    const NodeIndex node = NewNode(height);
+    Envelope bounds = Envelope::EmptyBounds();
+    if (height == 1) {
+        for (const Entry& entry : entries) {
+            Append(node, {entry.envelope, {.item = entry.item}});
+            bounds.Extend(entry.envelope);
+        }
+        return {bounds, {.node = node}};
     }
 
     const std::size_t chunkSize = entries.size() <= fanOut ? entries.size() : DivideRoundingUp(entries.size(), fanOut);
-    const std::size_t sliceSize = chunkSize * static_cast<std::size_t>(std::ceil(std::sqrt(fanOut)));
+    const std::size_t sliceSize = chunkSize * SquareRootRoundingUp(fanOut);
     SortIntoSlices(entries, sliceSize, kByMinX);
     for (std::size_t sliceStart = 0; sliceStart < entries.size(); sliceStart += sliceSize) {
         const std::span<Entry> slice = Slice(entries, sliceStart, sliceSize);
         SortIntoSlices(slice, chunkSize, kByMinY);
         for (std::size_t chunkStart = 0; chunkStart < slice.size(); chunkStart += chunkSize) {
-            Adopt(node, Pack(Slice(slice, chunkStart, chunkSize), height - 1, maxEntries_));
+            const Slot child = Pack(Slice(slice, chunkStart, chunkSize), height - 1, maxEntries_);
+            Append(node, child);
+            bounds.Extend(child.envelope);
         }
     }
-    return node;
+    return {bounds, {.node = node}};
 }
 
-void EnvelopeTree::Merge(Node subtree) {
-    if (root_.children.empty()) {
-        root_ = std::move(subtree);
-    } else if (root_.height != subtree.height) {
-        if (root_.height < subtree.height) std::swap(root_, subtree);
-        InsertNode(std::move(subtree));
-    } else if (root_.children.size() + subtree.children.size() <= maxEntries_) {
-        for (Node& child : subtree.children) Adopt(root_, std::move(child));
+void EnvelopeTree::Merge(Slot subtree, int height) {
+    const NodeIndex root = root_.child.node;
+    int rootHeight = HeightOf(root);
+    if (nodes_[root].count == 0) {
+        FreeNode(root);
+        root_ = subtree;
+    } else if (rootHeight != height) {
+        if (rootHeight < height) {
+            std::swap(root_, subtree);
+            std::swap(rootHeight, height);
+        }
+        InsertSlot(subtree, height);
+    } else if (nodes_[root].count + nodes_[subtree.child.node].count <= maxEntries_) {
+        for (const Slot& child : ChildrenOf(subtree.child.node)) Append(root, child);
+        root_.envelope.Extend(subtree.envelope);
+        FreeNode(subtree.child.node);
     } else {
-        SplitRoot(std::move(subtree));
+        SplitRoot(subtree);
     }
 }
 
-void EnvelopeTree::InsertNode(Node node) {
-    InsertBelow(root_, std::move(node));
-    if (root_.children.size() > maxEntries_) SplitRoot(Split(root_));
+void EnvelopeTree::InsertSlot(const Slot& child, int childHeight) {
+    root_.envelope.Extend(child.envelope);
+    if (const std::optional<Slot> secondHalf = InsertBelow(root_.child.node, child, childHeight))
+        SplitRoot(*secondHalf);
 }
 
-void EnvelopeTree::InsertBelow(Node& parent, Node node) {
-    if (parent.height == node.height + 1) return Adopt(parent, std::move(node));
-
-    parent.envelope.Extend(node.envelope);
-    Node& chosen = *std::ranges::min_element(parent.children, {}, [&](const Node& child) {
-        return std::pair(child.envelope.Enlargement(node.envelope).Area(), child.envelope.Area());
-    });
-    InsertBelow(chosen, std::move(node));
-    if (chosen.children.size() > maxEntries_) Adopt(parent, Split(chosen));
+std::optional<EnvelopeTree::Slot> EnvelopeTree::InsertBelow(NodeIndex parent, const Slot& child, int childHeight) {
+    if (HeightOf(parent) == childHeight + 1) {
+        Append(parent, child);
+    } else {
+        const std::span<Slot> children = ChildrenOf(parent);
+        Slot& chosen = *std::ranges::min_element(children, {}, [&](const Slot& candidate) {
+            return std::pair(candidate.envelope.Enlargement(child.envelope).Area(), candidate.envelope.Area());
+        });
+        chosen.envelope.Extend(child.envelope);
+        // A split below makes a node, and so may move every slot: `chosen` is not read again.
+        if (const std::optional<Slot> secondHalf = InsertBelow(chosen.child.node, child, childHeight)) {
+            Append(parent, *secondHalf);
+        }
+    }
+    if (nodes_[parent].count > maxEntries_) return Split(parent);
+    return std::nullopt;
 }
 
-void EnvelopeTree::SplitRoot(Node secondHalf) {
-    Node root{Envelope::EmptyBounds(), root_.height + 1, nullptr, {}};
-    Adopt(root, std::move(root_));
-    Adopt(root, std::move(secondHalf));
-    root_ = std::move(root);
+void EnvelopeTree::SplitRoot(const Slot& secondHalf) {
+    const NodeIndex root = NewNode(HeightOf(root_.child.node) + 1);
+    Append(root, root_);
+    Append(root, secondHalf);
+    root_ = {root_.envelope.Enlargement(secondHalf.envelope), {.node = root}};
 }
 
-Node EnvelopeTree::Split(Node& node) const {
-    std::vector<Node>& children = node.children;
+EnvelopeTree::Slot EnvelopeTree::Split(NodeIndex node) {
+    std::span<Slot> children = ChildrenOf(node);
     std::ranges::sort(children, kByMinX);
     const double marginAlongX = MarginSum(children);
     std::ranges::sort(children, kByMinY);
     if (marginAlongX < MarginSum(children)) std::ranges::sort(children, kByMinX);
+    const std::size_t cut = BestSplitIndex(children);
 
-    const auto cut = children.begin() + BestSplitIndex(children);
-    Node secondHalf{Envelope::EmptyBounds(), node.height, nullptr, {}};
-    for (auto child = cut; child != children.end(); ++child) Adopt(secondHalf, std::move(*child));
-    children.erase(cut, children.end());
-    return secondHalf;
+    const NodeIndex secondHalf = NewNode(HeightOf(node));
+    children = ChildrenOf(node);
+    for (const Slot& child : children.subspan(cut)) Append(secondHalf, child);
+    nodes_[node].count = static_cast<std::uint32_t>(cut);
+    return {UnionOfChildren(secondHalf), {.node = secondHalf}};
 }
 
-double EnvelopeTree::MarginSum(std::span<const Node> children) const {
+double EnvelopeTree::MarginSum(std::span<const Slot> children) const {
     double sum = 0;
     for (std::size_t count = minEntries_; count <= children.size() - minEntries_; ++count) {
         sum += UnionOf(children.first(count)).Margin() + UnionOf(children.last(count)).Margin();
@@ -192,7 +241,7 @@ double EnvelopeTree::MarginSum(std::span<const Node> children) const {
     return sum;
 }
 
-std::size_t EnvelopeTree::BestSplitIndex(std::span<const Node> children) const {
+std::size_t EnvelopeTree::BestSplitIndex(std::span<const Slot> children) const {
     const auto cost = [&](std::size_t index) {
         const Envelope first = UnionOf(children.first(index));
         const Envelope second = UnionOf(children.subspan(index));
@@ -203,6 +252,27 @@ std::size_t EnvelopeTree::BestSplitIndex(std::span<const Node> children) const {
         if (cost(index) < cost(best)) best = index;
     }
     return best;
+}
+
+/// Drops the nodes that the removal leaves empty, and shrinks the boxes on its way back.
+bool EnvelopeTree::Remove(NodeIndex node, const Entry& entry) {
+    const bool leaf = HeightOf(node) == 1;
+    const std::span<Slot> children = ChildrenOf(node);
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        Slot& child = children[index];
+        const bool removed = leaf ? child.child.item == entry.item
+                                  : child.envelope.Contains(entry.envelope) && Remove(child.child.node, entry);
+        if (!removed) continue;
+        if (leaf || nodes_[child.child.node].count == 0) {
+            if (!leaf) FreeNode(child.child.node);
+            std::shift_left(children.begin() + static_cast<std::ptrdiff_t>(index), children.end(), 1);
+            --nodes_[node].count;
+        } else {
+            child.envelope = UnionOfChildren(child.child.node);
+        }
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Pelmar::RTree

@@ -40,11 +40,14 @@ public:
 
     /// Boxes that only touch count as meeting.
     std::vector<const T*> Search(const Envelope& boundingBox = Envelope::InfiniteBounds()) const {
-        const std::vector<const ISpatialData*> found = EnvelopeTree::Search(boundingBox);
         std::vector<const T*> items;
-        items.reserve(found.size());
-        for (const ISpatialData* item : found) items.push_back(static_cast<const T*>(item));
+        Search(boundingBox, items);
         return items;
+    }
+    /// The same into `found`, whose room is kept from one search to the next.
+    void Search(const Envelope& boundingBox, std::vector<const T*>& found) const {
+        found.clear();
+        ForEachIn(boundingBox, [&found](const ISpatialData* item) { found.push_back(static_cast<const T*>(item)); });
     }
 
 private:

@@ -1,7 +1,5 @@
 #include "painting/session/GameManager.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,6 +20,7 @@
 #include "painting/gestures/GameGestureCollider.hpp"
 #include "painting/model/ACreation.hpp"
 #include "painting/model/GemPlacements.hpp"
+#include "painting/model/ProgressText.hpp"
 #include "painting/paint/PaintEngine.hpp"
 #include "painting/settings/BoardConfig.hpp"
 #include "painting/settings/ViewportConfig.hpp"
@@ -317,7 +316,7 @@ GameManager::Progress GameManager::GetProgress() const {
     Progress progress;
     if (!board_) return progress;
     for (const BoardViewPair& pair : board_->Pairs()) {
-        progress.entries.push_back(fmt::format("{},{}", pair.slot->Index(), pair.gem->ID()));
+        progress.entries.push_back(ProgressText::Entry(pair.slot->Index(), pair.gem->ID()));
     }
     progress.count = static_cast<int>(progress.entries.size());
     return progress;

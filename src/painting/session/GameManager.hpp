@@ -43,7 +43,7 @@ public:
     using Callback = std::function<void()>;
 
     struct Progress {
-        /// "<slot index>,<gem id>", in the order in which the gems were placed.
+        /// A `ProgressText::Entry` for each gem, in the order in which the gems were placed.
         std::vector<std::string> entries;
         int count = 0;
     };

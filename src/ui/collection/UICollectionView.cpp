@@ -108,8 +108,19 @@ std::optional<IndexPath> UICollectionView::GetIndexPathAt(Vec2 position, const E
 void UICollectionView::UpdateCells() {
     if (!collectionViewLayout || !dataSource) return;
     const Rect visibleRect = VisibleRect();
-    ParkCellsOutside(visibleRect);
-    if (!PlaceCellsInside(visibleRect)) return;
+    // One pass in layout order. An item that comes into view before another one leaves it gets a new cell, so a list
+    // holds up to about two screenfuls of cells.
+    const unsigned update = ++updateCount_;
+    for (const FlowLayoutAttribute& attribute : collectionViewLayout->LayoutAttributes()) {
+        const bool overlapping = UICollectionViewFlowLayout::IsAttributeInRect(attribute, visibleRect);
+        const bool shown = visibleCellAttributes_.contains(attribute.indexPath);
+        if (overlapping && !shown) {
+            if (!ShowCell(attribute, update)) return;
+        } else if (shown && !overlapping) {
+            reusableIndexPath_.insert(attribute.indexPath);
+            visibleCellAttributes_.erase(attribute.indexPath);
+        }
+    }
 
     const auto middle = collectionViewLayout->LayoutAttributeMostCenteredInRect(visibleRect);
     if (!middle || std::exchange(currentCenteredIndexPath_, middle->indexPath) == middle->indexPath) return;
@@ -182,34 +193,18 @@ Rect UICollectionView::VisibleRect() const {
     return {-position.x, position.y, GetLayoutRect().Width(), GetLayoutRect().Height()};
 }
 
-void UICollectionView::ParkCellsOutside(const Rect& visibleRect) {
-    std::erase_if(visibleCellAttributes_, [&](const auto& shown) {
-        const FlowLayoutAttribute attribute = collectionViewLayout->LayoutAttributesForItemAtIndexPath(shown.first);
-        if (attribute == shown.second && UICollectionViewFlowLayout::IsAttributeInRect(attribute, visibleRect))
-            return false;
-        reusableIndexPath_.insert(shown.first);
-        return true;
+bool UICollectionView::ShowCell(const FlowLayoutAttribute& attribute, unsigned update) {
+    const IndexPath path = attribute.indexPath;
+    visibleCellAttributes_.emplace(path, attribute);
+    reusableIndexPath_.erase(path);
+    Log::Protect([&] {
+        UICollectionViewCell& cell = dataSource->CellForItemAt(*this, path);
+        // Looked up again: the data source may have reloaded, and the item may have moved or gone.
+        const auto shown = visibleCellAttributes_.find(path);
+        if (shown == visibleCellAttributes_.end()) return cell.Deactivate();
+        cell.GetLayoutRect().SetAnchoredPosition(shown->second.position);
     });
-}
-
-bool UICollectionView::PlaceCellsInside(const Rect& visibleRect) {
-    const unsigned update = ++updateCount_;
-    for (const FlowLayoutAttribute& attribute : collectionViewLayout->LayoutAttributes()) {
-        const IndexPath path = attribute.indexPath;
-        if (!UICollectionViewFlowLayout::IsAttributeInRect(attribute, visibleRect)) continue;
-        if (!visibleCellAttributes_.emplace(path, attribute).second) continue;
-        reusableIndexPath_.erase(path);
-
-        Log::Protect([&] {
-            UICollectionViewCell& cell = dataSource->CellForItemAt(*this, path);
-            // Looked up again: the data source may have reloaded, and the item may have moved or gone.
-            const auto shown = visibleCellAttributes_.find(path);
-            if (shown == visibleCellAttributes_.end()) return cell.Deactivate();
-            cell.GetLayoutRect().SetAnchoredPosition(shown->second.position);
-        });
-        if (update != updateCount_) return false;
-    }
-    return true;
+    return update == updateCount_;
 }
 
 }  // namespace Pelmar::UI

@@ -21,7 +21,7 @@ class RectMask;
 
 namespace Pelmar::UI {
 
-/// A scrolling list or grid. Only the items in view have cells, and a cell that has left the view serves the next item
+/// A scrolling list or grid. Only the items in view have cells, and a cell that has left the view serves a later item
 /// of its class. A derived class starts its template with `BuildList`, and sets itself up in `Init`:
 ///
 ///     UICollectionView::Init();
@@ -119,9 +119,9 @@ private:
     UICollectionViewCell& CreateCell(Pool& pool, IndexPath indexPath);
     void ResizeCells();
     Rect VisibleRect() const;
-    void ParkCellsOutside(const Rect& visibleRect);
-    /// False when the data source has started another update, which has then done the work.
-    bool PlaceCellsInside(const Rect& visibleRect);
+    /// Has the data source fill a cell for the item, and places it. False when the data source has started another
+    /// update meanwhile, which has then done the work.
+    bool ShowCell(const FlowLayoutAttribute& attribute, unsigned update);
 
     void OnBeginDrag(const Engine::PointerEvent& event);
     void OnEndDrag(const Engine::PointerEvent& event);

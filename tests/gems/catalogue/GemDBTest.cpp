@@ -136,6 +136,15 @@ TEST_F(ShippedCatalogue, EveryGemHasItsTextsAndATextColourThatReadsOnWhiteAndBla
     }
 }
 
+TEST_F(ShippedCatalogue, AGemsEmbossIsTheOneThatItsSlotsPressIntoTheBoard) {
+    EXPECT_EQ(GemDB::GetGemEmbossSprite("poire-026"), GemDB::GetEmbossSprite("9_0"));
+    for (const GemInfos* gem : AllGems()) {
+        const auto emboss = GemDB::GetGemEmbossSprite(gem->key);
+        EXPECT_TRUE(emboss) << gem->key;
+        EXPECT_EQ(emboss, GemDB::GetEmbossSprite(fmt::format("{}_0", gem->GetShapeTypeValue()))) << gem->key;
+    }
+}
+
 TEST_F(ShippedCatalogue, AllGemsShareTwelveTexturesAndTheEmbossesOne) {
     std::set<Engine::TexturePtr> frames, embossTextures;
     for (const GemInfos* gem : AllGems()) {

@@ -85,6 +85,28 @@ TEST_F(Effects, ATrailTakenOffItsGemOutlivesIt) {
     EXPECT_EQ(Particles(*trail), 0u);
 }
 
+TEST_F(Effects, ATrailEmitsAtItsRateForAsLongAsItsGemFlies) {
+    // Flares live 0.275 s on average at 100 a second, stars 0.5 s at 60 a second.
+    constexpr float kSteadyParticles = 100 * 0.275f + 60 * 0.5f;
+    struct Case {
+        float zoom, scale;
+    };
+    for (const Case flight : {Case{1, 1}, Case{0.5f, 1}, Case{1, 2}, Case{2, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << flight.zoom << " x " << flight.scale);
+        manager.screenScale = flight.zoom;
+        auto& trail = manager.Get<Vorlin::GemTrailParticleSystem>();
+        trail.PlayOn(gem, flight.scale);
+        const float expected = kSteadyParticles * flight.zoom * flight.scale;
+        for (int second = 0; second < 3; ++second) {
+            Advance(second == 0 ? 0.7f : 1);
+            EXPECT_NEAR(static_cast<float>(Particles(trail)), expected, 0.25f * expected);
+        }
+        trail.Stop();
+        manager.Release(&trail);
+        Advance(1);
+    }
+}
+
 TEST_F(Effects, PaintDustWaitsToBePlayedAndFadesOutWhenStopped) {
     auto& paint = manager.Get<PaintParticleSystem>();
     paint.SetGemInfos(gem.GetGemInfos());

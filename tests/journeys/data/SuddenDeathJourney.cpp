@@ -2,7 +2,9 @@
 #include <random>
 
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/database/Database.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/FullDisk.hpp"
@@ -49,6 +51,19 @@ protected:
             database.Initialize();
             EXPECT_EQ(database.QueryValue("PRAGMA integrity_check").As<std::string>(), "ok") << name;
         }
+    }
+
+    /// Leaves the game by its back button. Gives whether the banner of that notice came down meanwhile, once it has
+    /// gone.
+    bool LeaveAndSeeNotice(std::string_view key) {
+        constexpr float kBannerSeconds = 14;
+        const std::string text = Loc::Localized(key);
+        Tap(Player::Bar().BackButton());
+        const bool shown = StepUntil([&] { return FindLabel(text) != nullptr; }, kBannerSeconds);
+        EXPECT_TRUE(StepUntil([&] { return FindLabel(text) == nullptr; }, kBannerSeconds));
+        WaitUntil("the game to close", [] { return !Player::IsInGame(); });
+        Settle();
+        return shown;
     }
 
     std::mt19937 random{kSeed};
@@ -145,6 +160,40 @@ TEST_F(SuddenDeathJourney, AFullDiskLosesNoSaveAndTrapsNobody) {
     player.PaintSome(1);
     player.GoBack();
     EXPECT_EQ(SavedGemCount(creation->id), kept + 1);
+}
+
+TEST_F(SuddenDeathJourney, PaintingOnAFullDiskStaysUntilTheDiskTakesItAndThePlayerIsToldOnce) {
+    constexpr auto kFree = Vorlin::GameMode::Free;
+    Launch();
+    Vorlin::VorlinDB::UnlockGems({"brillant-012", "navette-011"});
+    // Saved only when it is left.
+    const std::string id = Vorlin::Creation::CreateNewFreeCreation(kSmallPicture)->id;
+    Open(Vorlin::Creation::Get(id), kFree);
+    player.PaintSome(3);
+    player.GoBack();
+    int painted = 0;
+    {
+        const FullDisk full;
+        Open(Vorlin::Creation::Get(id), kFree);
+        player.PaintSome(3);
+        painted = player.GemCount();
+        EXPECT_TRUE(LeaveAndSeeNotice(Vorlin::SaveNotices::kCannotSave));
+
+        Open(Vorlin::Creation::Get(id), kFree);
+        EXPECT_EQ(player.GemCount(), painted) << "the board shows what the disk refused";
+        player.PaintSome(2);
+        painted = player.GemCount();
+        EXPECT_FALSE(LeaveAndSeeNotice(Vorlin::SaveNotices::kCannotSave)) << "told once";
+        EXPECT_EQ(SavedGemCount(id), painted);
+    }
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+    // Once the disk takes a save again, of any creation, the refused ones go with it.
+    Open(ByNumbersCreation(kMagicPicture));
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_EQ(SavedGemCount(id), painted);
 }
 
 }  // namespace

@@ -50,9 +50,12 @@ protected:
         Advance(0.5f);
     }
     void Confirm() {
+        TapConfirm();
+        Settle();
+    }
+    void TapConfirm() {
         WaitForScreen<Vorlin::ConfirmationPopupViewController>();
         Tap(*Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>().at(1));
-        Settle();
     }
     void CloseByCross() {
         Tap(*FindAll<UI::BlurEffectView>().back()->Owner().FindInChildren<UI::BetterButton>());
@@ -93,7 +96,8 @@ TEST_F(GalleryJourney, AFinishedPictureIsRestartedFromTheGalleryAndAFreeCreation
 
     // Restarted, it opens empty and moves to the unfinished ones.
     TapLabel("Restart");
-    Confirm();
+    // The game zooms by itself, and holds the touches until the player's next press.
+    TapConfirm();
     player.WaitForGame();
     EXPECT_EQ(Player::GemCount(), 0);
     player.GoBack();

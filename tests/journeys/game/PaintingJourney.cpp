@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/data/database/VorlinDB.hpp"
 #include "engine/storage/Paths.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "painting/model/ProgressText.hpp"
 #include "support/GameScreenTest.hpp"
 
 namespace Pelmar::Testing {
@@ -17,6 +21,23 @@ protected:
     }
 
     static std::string Counter() { return Player::Bar().CounterButton().Text(); }
+    static std::string CurrentStepGem() { return Player::Bar().GetShop().GetFirstSelectedItem()->GetGemId(); }
+
+    /// Leaves the creation as the older edition's save brings it at the next launch, its cuts left to the slots.
+    static void LeaveOlderSave(const Vorlin::ByNumbers& model,
+                               const std::vector<Gameplay::Vorlin::GemPlacements::Placement>& gems) {
+        std::vector<std::string> entries;
+        for (const auto& [slot, gem] : gems) {
+            entries.push_back(Gameplay::Vorlin::ProgressText::Entry(slot, "<SHAPE>" + gem.substr(gem.find('-'))));
+        }
+        Engine::Preferences::SetString(
+            "__migration__",
+            fmt::format(R"({{"uid": "old player", "unlockedAsset": [], "creation": [{{"id": "{}", "drawingId": "{}",
+                "category": "{}", "assetType": 1, "progress": "{}", "creation_date": "01/02/2021 03:04",
+                "progress_date": "05/06/2021 07:08"}}]}})",
+                        model.id, model.drawingID, model.GetDrawing()->category,
+                        Gameplay::Vorlin::ProgressText::Join(entries)));
+    }
 
     /// Ends with its gems queued or in flight, and gives how many the board will then hold.
     int StrokeSomeSlots() {
@@ -75,6 +96,32 @@ TEST_F(PaintingJourney, APictureWithAMagicStepIsPaintedReplayedSharedAndValidate
     WaitUntil("the buttons", [&again] { return again.CompleteView().IsVisible(); });
     player.Validate();
     EXPECT_EQ(Vorlin::PlayerProps::ByNumbersSessionCount(), 2);
+}
+
+TEST_F(PaintingJourney, AStepOfAnOlderEditionsSaveEndsWithItsLastGem) {
+    const Vorlin::ByNumbersPtr model = Vorlin::Drawing::Get(kSmallPicture)->GetFirstByNumbers();
+    const auto& steps = model->GetSteps().steps;
+    ASSERT_GE(steps.size(), 3u);
+    // The whole first step, and the second but for its last slot.
+    std::vector<Gameplay::Vorlin::GemPlacements::Placement> saved;
+    for (const int slot : steps[0].placements) saved.emplace_back(slot, steps[0].key);
+    for (const int slot : steps[1].placements) saved.emplace_back(slot, steps[1].key);
+    saved.pop_back();
+    LeaveOlderSave(*model, saved);
+    Relaunch();
+    ASSERT_THAT(Vorlin::Creation::Get(model->id)->progress, ::testing::HasSubstr(",<SHAPE>-"));
+
+    Open(Vorlin::Creation::Get(model->id));
+    EXPECT_THAT(Player::Board().Pairs(), ::testing::SizeIs(saved.size()));
+    ASSERT_EQ(CurrentStepGem(), steps[1].key);
+    ASSERT_EQ(Player::PaintableSlots().size(), 1u);
+    player.PaintStep();
+    EXPECT_EQ(CurrentStepGem(), steps[2].key);
+    EXPECT_EQ(Player::PaintableSlots().size(), steps[2].placements.size());
+
+    player.PaintPicture();
+    player.Validate();
+    EXPECT_TRUE(Vorlin::Creation::Get(model->id)->IsCompleted());
 }
 
 TEST_F(PaintingJourney, AFreeCreationGoesToItsShowWithTheGemsInFlightAndBack) {

@@ -1,4 +1,6 @@
+#include "app/data/config/ColorTheme.hpp"
 #include "app/game/hand/ByNumbersTutorialWatcher.hpp"
+#include "engine/tweens/Tweens.hpp"
 #include "support/GameScreenTest.hpp"
 #include "ui/animation/AnimatedTutorialHand.hpp"
 
@@ -59,6 +61,28 @@ TEST_F(TutorialJourney, TheFirstLaunchTeachesEachGestureAndOpensTheApp) {
     EXPECT_EQ(std::ranges::count(events, "tutorial_step"), 4);
     EXPECT_THAT(events, ::testing::IsSupersetOf({"tutorial_begin", "tutorial_complete"}));
     ExpectTutorialIsOver();
+}
+
+TEST_F(TutorialJourney, ItsFinishSlidesTheTrayAwayBeforeTheBoardGoesBackAndDarkens) {
+    Launch(Tutorial::NotPlayed);
+    player.WaitForGame();
+    const auto emptySlots = [] { return Player::Board().Slots().size() - Player::GemCount(); };
+    while (emptySlots() > Player::PaintableSlots().size()) player.PaintStep();
+    player.PaintSome(static_cast<int>(Player::PaintableSlots().size()) - 1);
+    Tap(CenterOf(*Player::PaintableSlots().front()));
+
+    const auto boardMoves = [] { return Engine::Tweens::IsTweening(Player::Board().GetTransform()); };
+    WaitUntil("the tray to leave", [] { return !Player::Bar().IsShopShown(); });
+    // It takes a quarter of a second to slide away.
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(boardMoves()) << frame;
+        Advance(0.02f);
+    }
+    WaitUntil("the board to go back", boardMoves, 0.1f);
+    EXPECT_EQ(Player::Game().CurrentColor(), Vorlin::ColorTheme::Light());
+    WaitUntil("the board at rest", [&] { return !boardMoves(); });
+    Step();
+    EXPECT_EQ(Player::Game().CurrentColor(), Vorlin::ColorTheme::Dark());
 }
 
 TEST_F(TutorialJourney, AQuitStartsItAgainAndASkipEndsItForGood) {

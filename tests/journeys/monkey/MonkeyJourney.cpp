@@ -1,14 +1,25 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Drawing.hpp"
+#include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
+#include "app/screens/calendar/DateGridView.hpp"
+#include "app/screens/grid/CategoryGridView.hpp"
+#include "app/screens/popups/ConfirmationPopupViewController.hpp"
+#include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "journeys/monkey/Monkey.hpp"
 #include "support/AppTest.hpp"
 #include "support/Player.hpp"
+#include "ui/buttons/PelmarButton.hpp"
+#include "ui/presentation/BlurEffectView.hpp"
 #include "ui/tabbar/TabBarItem.hpp"
 #include "ui/tabbar/TabBarViewController.hpp"
 
@@ -56,22 +67,61 @@ protected:
         monkey.LiftFingers();
     }
 
-    /// Newest first, as the player would close them; the tabs stay.
-    void DismissAllPopups() {
-        for (bool found = true; found;) {
-            found = false;
-            const auto screens = UI::ScreenKeeper::Current().Screens();
-            for (auto screen = screens.rbegin(); screen != screens.rend() && !found; ++screen) {
-                // A popup whose presenter has gone is closed too, as the player would close it by its buttons.
-                UI::UIViewController* presenter = (*screen)->PresentingViewController();
-                if ((*screen)->IsDismissed() || dynamic_cast<UI::TabBarViewController*>(*screen) ||
-                    dynamic_cast<UI::TabBarViewController*>(presenter)) {
-                    continue;
-                }
-                (*screen)->Dismiss(false);
-                Advance(1);
-                found = true;
+    /// The newest screen that nothing covers, unless it is the tabs. A popup whose presenter has gone counts too.
+    static UI::UIViewController* TopScreen() {
+        const auto screens = UI::ScreenKeeper::Current().Screens();
+        for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+            UI::UIViewController* presenter = (*screen)->PresentingViewController();
+            if ((*screen)->IsDismissed() || (*screen)->PresentedViewController() ||
+                dynamic_cast<UI::TabBarViewController*>(*screen) ||
+                dynamic_cast<UI::TabBarViewController*>(presenter)) {
+                continue;
             }
+            return *screen;
+        }
+        return nullptr;
+    }
+
+    /// Taps the button by which the player closes that screen: the game's own way out, a popup's only or cancelling
+    /// button, a grid's back button, or else the cross of the blurred backdrop.
+    void TapTheWayOut(UI::UIViewController& screen) {
+        const Engine::SceneObject& view = screen.MainView().Owner();
+        if (dynamic_cast<Vorlin::GameViewController*>(&screen)) {
+            if (!Player::Visualizing()) return Tap(Player::Bar().BackButton());
+            Player(*this).ShowButtons();
+            return Tap(Player::Game().CompleteView().BtnValidate());
+        }
+        if (dynamic_cast<Vorlin::InfoPopupViewController*>(&screen) ||
+            dynamic_cast<Vorlin::ConfirmationPopupViewController*>(&screen) ||
+            dynamic_cast<Vorlin::CollectedGemRecapPopupViewController*>(&screen)) {
+            // The confirmation's first button cancels.
+            return Tap(*view.FindInChildren<UI::PelmarButton>());
+        }
+        if (const auto* grid = view.FindInChildren<Vorlin::CategoryGridView>()) return Tap(grid->BackButton());
+        if (const auto* calendar = view.FindInChildren<Vorlin::DateGridView>()) return Tap(calendar->BackButton());
+        const std::vector<UI::BlurEffectView*> backdrops = FindAll<UI::BlurEffectView>();
+        if (backdrops.empty()) throw std::runtime_error("No button closes " + Engine::NameOf(typeid(screen)).shortName);
+        Tap(*backdrops.back()->Owner().FindInChildren<UI::BetterButton>());
+    }
+
+    /// Newest first, by their buttons, as the player would close them; the tabs stay. A screen that a few taps on its
+    /// button do not close stops the test.
+    void CloseAllByTheirButtons() {
+        constexpr int kMostScreens = 20;
+        constexpr int kTaps = 3;
+        constexpr float kSecondsToClose = 2;
+        for (int closed = 0; UI::UIViewController* top = TopScreen(); ++closed) {
+            const std::string name = Engine::NameOf(typeid(*top)).shortName;
+            ASSERT_LT(closed, kMostScreens) << "screens keep coming, the last " << name;
+            const Handle<UI::UIViewController> screen = top;
+            const auto gone = [&screen] { return !screen || screen->IsDismissed(); };
+            for (int tap = 0; tap < kTaps && !gone(); ++tap) {
+                TapTheWayOut(*screen.Get());
+                if (!StepUntil(gone, kSecondsToClose))
+                    std::cerr << "The " << name << " did not close at tap " << tap + 1 << "\n";
+            }
+            ASSERT_TRUE(gone()) << "the " << name << " does not answer its button";
+            Settle();
         }
     }
 
@@ -84,8 +134,8 @@ protected:
         }
         WaitUntil("the tabs", [] { return HeadlessApp::FindScreen<Vorlin::VorlinTabBarViewController>(); });
         auto& tabs = *FindScreen<Vorlin::VorlinTabBarViewController>();
-        DismissAllPopups();
-        Settle();
+        CloseAllByTheirButtons();
+        if (HasFatalFailure()) return;
 
         const std::vector<UI::TabBarItem*> items = FindAll<UI::TabBarItem>();
         ASSERT_EQ(items.size(), 3u);

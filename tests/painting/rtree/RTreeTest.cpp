@@ -110,5 +110,19 @@ TEST_F(RTreeTest, ABoxThatOnlyTouchesIsFound) {
     EXPECT_THAT(tree.Search({1.001, 1, 2, 2}), ::testing::IsEmpty());
 }
 
+TEST_F(RTreeTest, ASearchIntoABufferReplacesWhatItHeld) {
+    const std::vector<Box> boxes = RandomBoxes(300);
+    RTree<Box> tree;
+    tree.BulkLoad(boxes);
+    std::vector<const Box*> found;
+    for (int query = 0; query < 20; ++query) {
+        const Envelope area = RandomEnvelope();
+        tree.Search(area, found);
+        ASSERT_EQ(found, tree.Search(area));
+    }
+    tree.Search({500, 500, 600, 600}, found);
+    EXPECT_THAT(found, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Pelmar::RTree

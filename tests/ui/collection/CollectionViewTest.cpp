@@ -131,10 +131,10 @@ TEST_F(CollectionViewTest, ItemsSizedToShareALineDoNotWrapOverARoundingError) {
     }
 }
 
-TEST_F(CollectionViewTest, TenThousandItemsShareAScreenfulOfCells) {
+TEST_F(CollectionViewTest, TenThousandItemsShareTwoScreenfulsOfCells) {
     FillRows(10'000);
     EXPECT_THAT(list.filled, ElementsAre(0, 1, 2));
-    for (const int item : {9'000, 40}) {
+    for (const int item : {9'000, 40, 5'000, 20}) {
         list.AnimateTo({0, item}, Center, 1);
         Advance(1.1f);
         EXPECT_THAT(ItemsSeenAt({0, 0}), ElementsAre(item));
@@ -143,7 +143,33 @@ TEST_F(CollectionViewTest, TenThousandItemsShareAScreenfulOfCells) {
         Fling({0, 0}, {0, 140});
         Advance(1);
     }
-    EXPECT_EQ(list.Content().Children().size(), 4u);
+    // Up to four rows overlap the view. On the way up those coming in ask for cells before those going out leave
+    // theirs.
+    EXPECT_EQ(list.Content().Children().size(), 8u);
+}
+
+TEST_F(CollectionViewTest, AnItemComingIntoViewBeforeAnotherLeavesGetsANewCellAndThenEachKeepsItsOwn) {
+    FillRows(20);
+    const auto cells = [this] { return list.Content().Children().size(); };
+    // Down a row: item 0 leaves before item 3 comes, which takes its cell.
+    list.AnimateTo({0, 1}, Front, 0);
+    const UICollectionViewCell* third = list.VisibleCellAt({0, 3});
+    EXPECT_EQ(cells(), 3u);
+
+    // Back up: item 0 comes before item 3 leaves.
+    list.AnimateTo({0, 0}, Front, 0);
+    EXPECT_NE(list.VisibleCellAt({0, 0}), third);
+    EXPECT_EQ(list.VisibleCellAt({0, 3}), third);
+    EXPECT_EQ(cells(), 4u);
+    EXPECT_THAT(list.filled, ElementsAre(0, 1, 2, 3, 0));
+
+    for (int turn = 0; turn < 3; ++turn) {
+        list.AnimateTo({0, 1}, Front, 0);
+        list.AnimateTo({0, 0}, Front, 0);
+    }
+    EXPECT_EQ(cells(), 4u);
+    EXPECT_EQ(list.VisibleCellAt({0, 3}), third);
+    EXPECT_THAT(ItemsSeenAt({0, 100}), ElementsAre(0));
 }
 
 TEST_F(CollectionViewTest, AReloadRefillsWhatIsInViewAndHidesWhatHasGone) {

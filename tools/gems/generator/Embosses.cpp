@@ -13,7 +13,7 @@ namespace Pelmar::Tools {
 namespace {
 
 constexpr int kCellPixels = 256, kCellsPerRow = 8;
-constexpr float kPixelsPerGem = 0.58f * kCellPixels;  // cards lay a gem over this share of a framed emboss
+constexpr float kPixelsPerGem = 0.58f * kCellPixels;  // a gem's longer side in the atlas
 constexpr float kMargin = 0.06f;                      // round the sprite of the gem, for the hollow's lip
 
 /// The light's angle on the screen. No other lets a mirrored emboss stand for another angle of its slot.
@@ -86,7 +86,6 @@ EmbossAtlas RenderEmbosses() {
             const std::string name = fmt::format("{}_{}", static_cast<int>(cut), variant);
             const glm::ivec2 tight = corner + kCellPixels / 2 - half;
             sprites[name] = {tight.x, tight.y, 2 * half.x, 2 * half.y};
-            if (variant == 0) sprites[name + "_framed"] = {corner.x, corner.y, kCellPixels, kCellPixels};
         }
     }
     const nlohmann::json index = {{"pixelsPerUnit", kPixelsPerGem / kSlotSize}, {"sprites", sprites}};

@@ -11,7 +11,7 @@ struct EmbossAtlas {
     Bitmap image;
     /// JSON: "pixelsPerUnit", and "sprites" from names to [x, y, width, height] in pixels from the bottom left. The
     /// sprite "<shape number>_<v>" is for a slot turned v twelfths of a turn clockwise; mirrored, the 60 of them serve
-    /// every angle. "<shape number>_0_framed" has the wide margin that cards show.
+    /// every angle.
     std::string index;
 };
 

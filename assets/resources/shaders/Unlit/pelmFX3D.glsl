@@ -3,6 +3,7 @@ uniform sampler2DArray _DataTex;
 #include "Pelmar/GemShading.glsl"
 
 #pragma vertex
+#pragma inplace
 vec2 Place() {
     ChooseFrames(a_color.r);
     return a_position;

@@ -31,7 +31,8 @@ public:
     static constexpr std::string_view kSaveFileName = "SaveDB";
 
     /// Opens both databases and brings the save's schema up to date. Content that is new or damaged is installed first;
-    /// a damaged save is kept under another name. Throws, with a line for the player, when either cannot be had.
+    /// a damaged save is kept under another name, and a new one begins with the rows that can be read of it, of which
+    /// the player is told (`SaveNotices`). Throws, with a line for the player, when either cannot be had.
     static Routine Setup();
     /// The last minute of today, in the form of the release dates.
     static std::string LimitDateForTodayDrawing();

@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/SaveRecovery.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/helpers/BundleManagerExtensions.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/runtime/Log.hpp"
@@ -123,9 +125,15 @@ void OpenSave(Engine::Database& save) {
     try {
         OpenOrCreateSave(save);
     } catch (const Engine::DamagedDatabaseError& damage) {
-        Log::Error("The save is damaged ({}). It is kept as {}, and a new one begins.", damage.what(),
-                   SetSaveAside(save));
+        const std::string aside = SetSaveAside(save);
         OpenOrCreateSave(save);
+        const SaveRecovery::Outcome recovered = SaveRecovery::CopyReadableRows(save, aside);
+        Log::Error(
+            "The save is damaged ({}). It is kept as {}, and a new one begins with {} creations and {} unlocked "
+            "assets of it, {}.",
+            damage.what(), aside, recovered.creations, recovered.unlockedAssets,
+            recovered.whole ? "which are all that it held" : "which are all that could be read");
+        SaveNotices::Post(recovered.whole ? SaveNotices::kRepaired : SaveNotices::kNotRepaired);
     } catch (const Engine::DatabaseError& failure) {
         // A lock, a permission or the disk: the save itself may be sound.
         throw std::runtime_error(

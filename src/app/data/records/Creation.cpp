@@ -1,27 +1,26 @@
 #include "app/data/records/Creation.hpp"
 
-#include <algorithm>
-#include <charconv>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "engine/data/Guid.hpp"
-#include "engine/data/Strings.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/storage/Paths.hpp"
-#include "gems/catalogue/GemDB.hpp"
 #include "painting/model/DrawingModel.hpp"
+#include "painting/model/ProgressText.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
-
-/// In a gem id, stands for the name of the slot's shape.
-constexpr std::string_view kShapePlaceholder = "<SHAPE>";
 
 /// An id may come from a migrated save, so one that would name another folder is escaped.
 std::string PreviewPathOf(std::string_view creationID) {
@@ -30,29 +29,41 @@ std::string PreviewPathOf(std::string_view creationID) {
                                Engine::Paths::IsPlainFileName(name) ? name : Engine::Uri::Escape(name));
 }
 
-/// None unless the entry names a slot of the model and a gem of the catalogue.
-std::optional<std::pair<int, std::string>> ReadProgressEntry(std::string_view entry,
-                                                             const Gameplay::Vorlin::DrawingModel& model) {
-    std::vector<std::string> parts = Engine::Strings::Split(entry, ",");
-    if (parts.size() < 2) return std::nullopt;
-
-    int slot = -1;
-    const char* const end = parts[0].data() + parts[0].size();
-    if (std::from_chars(parts[0].data(), end, slot).ptr != end) return std::nullopt;
-    if (slot < 0 || slot >= std::ssize(model.slots)) return std::nullopt;
-
-    std::string& gem = parts[1];
-    if (gem.starts_with(kShapePlaceholder)) {
-        const auto shape = static_cast<Gems::GemInfos::shape_type>(model.slots[slot].e);
-        gem = Engine::Strings::ReplaceAll(gem, kShapePlaceholder, Gems::GemInfos::ShapeName(shape));
-    }
-    if (!Gems::GemDB::FindGemInfos(gem)) return std::nullopt;
-    return std::pair(slot, std::move(gem));
+void RemoveRow(const Creation& creation) {
+    VorlinDB::RemoveCreation(creation.id);
 }
 
 }  // namespace
 
+/// The creations whose last change the save refused, as on a full disk, as they stood then. Every later save writes
+/// them first, and until one succeeds the creations are read from here, so no screen shows an older state.
+struct Creation::UnsavedChanges {
+    struct Change {
+        /// Inserts its row when that is still to be done, and otherwise runs `update` on it.
+        Creation creation;
+        void (*update)(const Creation&);
+    };
+
+    static std::map<std::string, Change, std::less<>>& Current() {
+        return Engine::Runtime::Get<UnsavedChanges>().changes;
+    }
+
+    /// The creation as it stands, which has not been deleted.
+    static const Creation* Find(std::string_view creationID) {
+        const auto& changes = Current();
+        const auto found = changes.find(creationID);
+        return found == changes.end() || found->second.update == RemoveRow ? nullptr : &found->second.creation;
+    }
+
+    std::map<std::string, Change, std::less<>> changes;
+};
+
 CreationPtr Creation::Get(std::string_view creationID) {
+    const auto& unsaved = UnsavedChanges::Current();
+    if (unsaved.contains(creationID)) {
+        const Creation* standing = UnsavedChanges::Find(creationID);
+        return standing ? std::make_shared<Creation>(*standing) : nullptr;
+    }
     return VorlinDB::CreationsWithID(creationID);
 }
 
@@ -79,7 +90,15 @@ CreationPtr Creation::Inserted(CreationPtr creation) {
 }
 
 std::vector<CreationIds> Creation::CreationsIdsWithType(CreationStatus status) {
-    return VorlinDB::CreationsIdsWithType(status);
+    std::vector<CreationIds> found = VorlinDB::CreationsIdsWithType(status);
+    const auto& unsaved = UnsavedChanges::Current();
+    if (unsaved.empty()) return found;
+    std::erase_if(found, [&](const CreationIds& ids) { return unsaved.contains(ids.id); });
+    for (const auto& [id, change] : unsaved) {
+        const Creation* standing = UnsavedChanges::Find(id);
+        if (standing && standing->type == status) found.push_back({id, standing->vorlin});
+    }
+    return found;
 }
 
 std::string Creation::URI(std::string_view creationID, std::string_view drawingID) {
@@ -140,7 +159,7 @@ bool Creation::SaveImage(Engine::ByteView jpeg) const {
 void Creation::Delete() {
     Engine::Files::Delete(SavePath()).OrLog();
     awaitsInsertion_ = false;
-    Store([](const Creation& creation) { VorlinDB::RemoveCreation(creation.id); });
+    Store(RemoveRow);
 }
 
 float Creation::GetSlotScaleFactor() const {
@@ -166,17 +185,31 @@ void Creation::Save(std::span<const std::string> entries, int count) {
 }
 
 void Creation::Store(void (*update)(const Creation&)) {
+    auto& unsaved = UnsavedChanges::Current();
+    unsaved.erase(id);
     try {
-        if (!awaitsInsertion_) return update(*this);
-        VorlinDB::InsertCreation(*this);
-        awaitsInsertion_ = false;
+        while (!unsaved.empty()) {
+            auto& [creation, pendingUpdate] = unsaved.begin()->second;
+            creation.Write(pendingUpdate);
+            unsaved.erase(unsaved.begin());
+        }
+        Write(update);
+        SaveNotices::Rearm(SaveNotices::kCannotSave);
     } catch (const Engine::DatabaseError& failure) {
         Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
+        unsaved.insert_or_assign(id, UnsavedChanges::Change{*this, update});
+        SaveNotices::Post(SaveNotices::kCannotSave);
     }
 }
 
+void Creation::Write(void (*update)(const Creation&)) {
+    if (!awaitsInsertion_) return update(*this);
+    VorlinDB::InsertCreation(*this);
+    awaitsInsertion_ = false;
+}
+
 int Creation::ComputeTotalProgress() const {
-    return HasProgress() ? 1 + static_cast<int>(std::ranges::count(progress, ':')) : 0;
+    return Gameplay::Vorlin::ProgressText::EntryCount(progress);
 }
 
 Gameplay::Vorlin::GemPlacements Creation::GemsProgress() const {
@@ -189,25 +222,14 @@ Gameplay::Vorlin::GemPlacements Creation::GemsProgress() const {
 }
 
 Gameplay::Vorlin::GemPlacements Creation::GemsOfProgressText() const {
-    Gameplay::Vorlin::GemPlacements gems;
-    int malformed = 0;
-    for (const std::string& entry : Engine::Strings::Split(progress, ":")) {
-        if (entry.empty()) continue;
-        if (auto placed = ReadProgressEntry(entry, *GetDrawingModel())) {
-            gems.Set(placed->first, std::move(placed->second));
-        } else {
-            ++malformed;
-        }
-    }
+    auto [gems, malformed] = Gameplay::Vorlin::ProgressText::Read(progress, *GetDrawingModel());
     if (malformed > 0) Log::Warning("Creation '{}': skipped {} malformed entries of its progress", id, malformed);
-    return gems;
+    return std::move(gems);
 }
 
 int Creation::GemProgress(std::string_view key) const {
-    if (key.empty()) return 0;
-    int count = 0;
-    for (auto at = progress.find(key); at != std::string::npos; at = progress.find(key, at + key.size())) ++count;
-    return count;
+    // Read as the board reads it, so that a step whose every slot shows a gem is over, whatever form the save has.
+    return Gameplay::Vorlin::ProgressText::CountGem(progress, *GetDrawingModel(), key);
 }
 
 void Creation::MapColumns(Engine::ColumnMap& columns) {

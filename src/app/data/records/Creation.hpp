@@ -19,8 +19,10 @@ namespace Pelmar::Vorlin {
 /// The player's work on one picture: a row of the save database, and a preview image in a file beside it. A by-numbers
 /// creation has the id of the colour model that it paints.
 ///
-/// A change that the database refuses, as on a full disk, is logged as an error and leaves the row as it was. The
-/// record keeps the change, so play goes on and the next save tries again.
+/// A change that the database refuses, as on a full disk, is logged as an error, leaves the row as it was and tells the
+/// player once. The change is kept in memory, where `Get` and `CreationsIdsWithType` find it, and every later save of a
+/// creation writes it first; so play goes on, and nothing is lost once the disk takes a save again, unless the game
+/// ends before.
 class Creation final : public Gameplay::Vorlin::ACreation {
 public:
     static constexpr std::string_view kTable = "Creation";
@@ -90,9 +92,13 @@ private:
     Gameplay::Vorlin::DrawingModelPtr FetchDrawingModel() const override;
     Gameplay::Vorlin::ColorModelPtr FetchColorModel() const override;
 
+    struct UnsavedChanges;
+
     static CreationPtr Inserted(CreationPtr creation);
-    /// Inserts the row if it is still missing, and otherwise runs `update` on it.
+    /// Writes the changes that the save refused before, then this one, and keeps this one when the save refuses it.
     void Store(void (*update)(const Creation&));
+    /// Inserts the row if it is still missing, and otherwise runs `update` on it. Throws `Engine::DatabaseError`.
+    void Write(void (*update)(const Creation&));
     Gameplay::Vorlin::GemPlacements GemsOfProgressText() const;
 
     mutable DrawingPtr drawing_;

@@ -28,6 +28,7 @@
 #include "engine/storage/Resources.hpp"
 #include "engine/tasks/Workers.hpp"
 #include "engine/tweens/Tweens.hpp"
+#include "gems/catalogue/GemArtFiles.hpp"
 #include "gems/catalogue/GemBundles.hpp"
 #include "gems/catalogue/GemDB.hpp"
 #include "ui/tabbar/TabBarView.hpp"
@@ -73,6 +74,10 @@ void StartServices() {
     ImageProvider::Instance();
 }
 
+std::runtime_error DamagedBundle(std::string_view bundle) {
+    return std::runtime_error(fmt::format("the game's data is damaged: the bundle '{}' cannot be read", bundle));
+}
+
 Routine LoadStartBundles() {
     auto gems = Gems::BundleManagerForGemsExtensions::LoadAllGemsBundleEnumerator();
     co_await gems;
@@ -80,13 +85,16 @@ Routine LoadStartBundles() {
     co_await sounds;
 
     for (const char* bundle : {"gems", "embosses", "audio"}) {
-        if (Bundles::BundleManager::Instance().IsLoaded(bundle)) continue;
-        throw std::runtime_error(fmt::format("the game's data is damaged: the bundle '{}' cannot be read", bundle));
+        if (!Bundles::BundleManager::Instance().IsLoaded(bundle)) throw DamagedBundle(bundle);
     }
     // No board can be shown without the embosses, which are read all together or not at all.
-    if (!Gems::GemDB::GetEmbossSprite(kAnyEmboss)) {
-        throw std::runtime_error("the game's data is damaged: the bundle 'embosses' cannot be read");
-    }
+    if (!Gems::GemDB::GetEmbossSprite(kAnyEmboss)) throw DamagedBundle("embosses");
+    // A cut's art is read when a picture first needs it, and a picture cannot open without it, so the whole of it is
+    // checked now, off the main thread.
+    auto gemsAreWhole = Engine::Workers::Run(
+        [gems = Bundles::BundleManager::Instance().GetBundle("gems")] { return Gems::GemArtFiles::IsWhole(*gems); });
+    co_await gemsAreWhole;
+    if (!gemsAreWhole.Result()) throw DamagedBundle("gems");
 }
 
 void RestorePlayerState() {

@@ -47,7 +47,8 @@ GemCardView& GemCardView::Build() {
 
     const Frame line = Frame::At(Anchor::kTop);
     card.gemContainer_ = &Make::Group(card, "GemContainer", line);
-    card.embosseRenderer_ = &Make::Block(card.gemContainer_, "Emboss", Frame::Fill(), Color::White());
+    card.embosseRenderer_ = &Make::Block(card.gemContainer_, "Emboss", Frame::At(Anchor::kCenter), Color::White());
+    card.embosseRenderer_->SetPreserveAspect(true);
     card.particles_ = &GemRadiance::AddSparkles(card.gemContainer_, 100, 11);
     card.title_ = &Make::Text(card, "Title", line, Theme::kTitle.Sized(44));
     card.subTitle_ = &Make::Text(card, "SubTitle", line, Theme::kTitle.Sized(27));
@@ -100,6 +101,9 @@ void GemCardView::SetLayout() {
         SetSize(label, width, config.TitleHeight() * (label == subTitle_ ? config.SubtitleHeightRatio() : 1));
     }
     SetSize(gemContainer_, width, width);
+    // The empty cut stands where the gem would, a little smaller for its lip.
+    const float gem = config.GemDiameterReference();
+    SetSize(embosseRenderer_, gem, gem);
 
     if (type_ == GemPopupType::Daily) {
         SetTopMargin(bigLabel_, config.CardVerticalPadding());

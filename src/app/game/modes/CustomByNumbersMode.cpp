@@ -58,15 +58,13 @@ void CustomByNumbersMode::EndGreeting() {
 
 void CustomByNumbersMode::AutoFocusEmptyEmboss() {
     if (!currentStep_ || !PlayerProps::AutoZoom()) return;
+    manager_->FocusEmptyEmboss(true, kAutoFocusDelay, {});
     // A message has a catcher of its own, which must stay.
-    const auto releaseTouches = controller_.WhilePlaying([this] {
-        if (!controller_.MessagePopup().IsShowing()) GameViewController::CleanGlobalCatch();
-    });
-    manager_->FocusEmptyEmboss(true, kAutoFocusDelay, releaseTouches);
     if (controller_.MessagePopup().IsShowing()) return;
-    controller_.AddGlobalCatch([this, releaseTouches](const Engine::PointerEvent&) {
+    // Stays after the zoom: the player's first press, whenever it comes, only ends it.
+    controller_.AddGlobalCatch([this](const Engine::PointerEvent&) {
         manager_->Board().StopFocus();
-        releaseTouches();
+        GameViewController::CleanGlobalCatch();
     });
 }
 

@@ -65,9 +65,12 @@ void TutorialMode::OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& /*st
 void TutorialMode::OnGameFinish() {
     DisableHand();
     controller_.ShopWrapper().ToggleSkip(false, true);
-    controller_.ShopWrapper().ToggleShop(false, true);
-    manager_->Board().ResetTransformation(
-        controller_.WhilePlaying([this] { controller_.FadeTo(ColorTheme::Dark(), false, [this] { SayGoodbye(); }); }));
+    // Each stage waits for the one before: the tray leaves, the board goes back, the screen darkens, the messages.
+    const auto resetBoard = controller_.WhilePlaying([this] {
+        manager_->Board().ResetTransformation(controller_.WhilePlaying(
+            [this] { controller_.FadeTo(ColorTheme::Dark(), false, [this] { SayGoodbye(); }); }));
+    });
+    controller_.ShopWrapper().ToggleShop(false, true, [resetBoard](bool) { resetBoard(); });
 }
 
 void TutorialMode::SayGoodbye() {

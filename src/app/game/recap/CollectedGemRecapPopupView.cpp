@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "app/data/components/NewGemIcon.hpp"
 #include "app/data/config/Facade.hpp"
@@ -15,6 +17,7 @@
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "core/messaging/MessageBus.hpp"
 #include "core/utility/StringUtilityExtensions.hpp"
+#include "engine/culture/Clock.hpp"
 #include "engine/data/Random.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/particles/InterfaceParticles.hpp"
@@ -111,12 +114,18 @@ void CollectedGemRecapPopupView::AnimateWithCollectedGem(std::function<void()> o
         Tweens::NewSequence(*this).OnStart([] { AudioManagerExtensions::Play(AudioEventID::CollectGemCard); });
     for (int i = 0; i < count; ++i) {
         const float time = static_cast<float>(i) * duration / static_cast<float>(count);
-        sequence.InsertCallback(time, [this, left = count - 1 - i] { badge_->SetValue(left); })
-            .Insert(time, BumpBadge())
-            .Insert(time, PopGem());
+        // Each flight draws its curve as it leaves, from the clock of that moment.
+        sequence
+            .InsertCallback(time,
+                            [this, left = count - 1 - i] {
+                                badge_->SetValue(left);
+                                PopGem();
+                            })
+            .Insert(time, BumpBadge());
     }
     remainingAnimationCount_ = count;
-    sequence.InsertCallback(duration, std::move(onAllGemPoppedCallback)).OnComplete(std::move(endCallback));
+    endCallback_ = std::move(endCallback);
+    sequence.InsertCallback(duration, std::move(onAllGemPoppedCallback));
 }
 
 Sequence CollectedGemRecapPopupView::BumpBadge() {
@@ -127,9 +136,11 @@ Sequence CollectedGemRecapPopupView::BumpBadge() {
         .Append(Tweens::Scale(*badgeRect_, 1, kBadgeSettleSeconds).SetEase(ease));
 }
 
-Sequence CollectedGemRecapPopupView::PopGem() {
+void CollectedGemRecapPopupView::PopGem() {
     namespace Random = Engine::Random;
     const auto& config = Facade::MainConfig();
+    const std::int64_t sinceMidnight = Engine::Clock::Now().TimeOfDay().milliseconds;
+    Random::Seed(static_cast<std::uint32_t>(sinceMidnight % Engine::TimeSpan::kMillisecondsPerSecond));
     const float angle = Random::Value() * std::numbers::pi_v<float>;
     const float radius = Random::Range(Extensions::Width(this) / 3, Extensions::Width(this) / 4);
     const float duration = Random::Range(config.recapPopupAnimationMinDuration, config.recapPopupAnimationMaxDuration);
@@ -156,7 +167,7 @@ Sequence CollectedGemRecapPopupView::PopGem() {
     };
     const float degrees = (offset.x < 0 ? -360.f : 360.f) * config.newGameAnimationRotationRotationCount;
     const Engine::Curve& speed = config.recapPopupAnimationGemSpeedCurve;
-    return Tweens::NewSequence(icon)
+    Tweens::NewSequence(icon)
         .OnStart([&icon] { icon.Show(); })
         .Append(Tweens::MoveAlong(transform, std::move(path), duration).SetEase(speed).OnUpdate(swell))
         .Join(Tweens::RotateBy(transform, degrees, duration).SetEase(speed))
@@ -168,6 +179,7 @@ void CollectedGemRecapPopupView::OnGemAnimationCompleted(NewGemIcon& icon) {
     --remainingAnimationCount_;
     const int queued = static_cast<int>(GemdexLevelManager::Instance().NewIds().size());
     MessageBus::Send(CollectedGemCountMessage(queued - remainingAnimationCount_));
+    if (remainingAnimationCount_ == 0 && endCallback_) std::exchange(endCallback_, {})();
 }
 
 }  // namespace Pelmar::Vorlin

@@ -40,7 +40,8 @@ public:
 
 private:
     Sequence BumpBadge();
-    Sequence PopGem();
+    /// Sets one icon off from the badge.
+    void PopGem();
     void OnGemAnimationCompleted(NewGemIcon& icon);
 
     Engine::LayoutRect* popupContainer_ = nullptr;
@@ -53,6 +54,7 @@ private:
     Vec2 targetPoint_{0, 0};
     Engine::LayoutRect* badgeRect_ = nullptr;
     int remainingAnimationCount_ = 0;
+    std::function<void()> endCallback_;
 };
 
 }  // namespace Pelmar::Vorlin

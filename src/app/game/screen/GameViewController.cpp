@@ -22,20 +22,25 @@
 #include "app/game/screen/GameAnalytics.hpp"
 #include "app/game/tray/GameGestures.hpp"
 #include "app/game/views/MessagePopupView.hpp"
+#include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tips/TipsPopupViewController.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "engine/images/Bitmap.hpp"
 #include "engine/interface/canvas/Canvas.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/rendering/SpriteRenderer.hpp"
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/tweens/Tweens.hpp"
+#include "gems/catalogue/GemDB.hpp"
 #include "painting/board/BoardView.hpp"
 #include "painting/board/LocalConfig.hpp"
 #include "painting/events/GameEvents.hpp"
 #include "painting/events/ShopEvents.hpp"
 #include "painting/gestures/DefaultStaticGameGestures.hpp"
 #include "painting/gestures/GameGestureCollider.hpp"
+#include "painting/model/AColorModel.hpp"
 #include "painting/session/GameManager.hpp"
 #include "painting/settings/BoardConfig.hpp"
 #include "painting/settings/VorlinGameplayConfig.hpp"
@@ -49,6 +54,7 @@ namespace Pelmar::Vorlin {
 namespace {
 
 constexpr float kMusicFade = 0.5f;
+constexpr std::string_view kCannotOpenKey = "picture.cannot.open";
 /// Behind the board's paper.
 constexpr int kBackgroundOrder = -2;
 
@@ -71,7 +77,11 @@ GameViewController::GameViewController(CreationPtr creation, GameMode gameMode, 
     transitionTexture_ = std::move(transitionTexture);
 }
 
-GameViewController::~GameViewController() = default;
+GameViewController::~GameViewController() {
+    // A game is the largest thing that the player opens and leaves: once it has gone, what it held goes back to the
+    // system instead of staying with the process.
+    if (Engine::Runtime::Exists()) Engine::FreedMemory::Current().GiveBackSoon();
+}
 
 GameViewController* GameViewController::CreateTutorial() {
     const DrawingPtr drawing = Drawing::Get(Facade::MainConfig().TutoDrawingID);
@@ -107,7 +117,20 @@ void GameViewController::ViewDidLoad() {
     UI::UIView& view = MainView();
     view.SetBackgroundActive(false);
     view.Owner().AddComponent<Engine::RectMask>();
+    try {
+        BuildGame();
+    } catch (const std::exception& failure) {
+        // The screen is taken away once it has appeared, which the toolkit expects of a screen being presented.
+        openingFailure_ = failure.what();
+    }
+}
 
+void GameViewController::BuildGame() {
+    // The art of every gem of the picture is read now, rather than at the step that first shows it.
+    if (const auto& colorModel = creation_->GetColorModel()) {
+        for (const std::string& gemId : colorModel->GetSteps().GetGemIds()) Gems::GemDB::RequireArt(gemId);
+    }
+    UI::UIView& view = MainView();
     gameManager_->Boot(view);
     gameManager_->CreateDefaultShop();
     gameManager_->Board().SetBackgroundPaper(Facade::MainConfig().backgroundPaper);
@@ -146,7 +169,24 @@ void GameViewController::ViewDidAppear() {
     UIViewController::ViewDidAppear();
     if (left_) return;
     if (std::exchange(initialized_, true)) return gameManager_->gestureManager.Enable();
-    StartMode();
+    if (!openingFailure_) {
+        try {
+            return StartMode();
+        } catch (const std::exception& failure) {
+            openingFailure_ = failure.what();
+        }
+    }
+    GiveUpOpening();
+}
+
+void GameViewController::GiveUpOpening() {
+    Log::Error("The picture '{}' cannot be opened: {}", creation_->vorlin, *openingFailure_);
+    // Nothing has been played, and what the board holds may be short of the saved progress: nothing is saved.
+    EndPlay();
+    if (validationAwaiter) return validationAwaiter->OnAnswer(*this, false);
+    Dismiss(false, [opener = Handle<UIViewController>(PresentingViewController())] {
+        if (opener && !opener->IsDismissed()) UIViewControllerExtensions::PresentAlertPopup(*opener, kCannotOpenKey);
+    });
 }
 
 void GameViewController::StartMode() {
@@ -177,7 +217,7 @@ void GameViewController::ViewDidDisappear() {
 }
 
 void GameViewController::FlyThumbnailIn(Callback callback) {
-    if (!transitionRect_ || !transitionTexture_) return callback();
+    if (!transitionRect_ || !transitionTexture_ || openingFailure_) return callback();
 
     Engine::RawImage& thumbnail = UI::Make::Photo(MainView(), "Transition", UI::Frame::At(UI::Anchor::kCenter));
     thumbnail.SetTexture(transitionTexture_);

@@ -131,9 +131,12 @@ private:
     void ViewDidAppear() override;
     void ViewDidDisappear() override;
 
+    void BuildGame();
     void CreateOverlays();
     void CreateBackground();
     void StartMode();
+    /// Takes the screen away and tells the player, on the screen that opened the game, that the picture cannot open.
+    void GiveUpOpening();
     void FlyThumbnailIn(Callback callback);
     void SlideOut(Callback callback);
     Sequence StartFade(Color color, bool showEmboss);
@@ -168,6 +171,8 @@ private:
     bool isContinued_ = false;
     /// The mode has been started.
     bool initialized_ = false;
+    /// Why the board or the mode could not be built, if it could not.
+    std::optional<std::string> openingFailure_;
     bool left_ = false;
 };
 

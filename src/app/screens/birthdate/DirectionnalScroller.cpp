@@ -1,6 +1,8 @@
 #include "app/screens/birthdate/DirectionnalScroller.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/data/helpers/CalendarExtensions.hpp"
@@ -12,6 +14,8 @@ namespace Pelmar::Vorlin {
 namespace {
 
 constexpr float kAlphaAtWheelEnd = 0.4f;
+/// More than a wheel shows: those further out are past its ends.
+constexpr std::size_t kFadedItems = 8;
 
 }  // namespace
 
@@ -28,8 +32,15 @@ void DirectionnalScroller::ArrangeItems() {
 
 void DirectionnalScroller::OnUpdate() {
     const Engine::LayoutRect& wheel = GetLayoutRect();
+    byDistance_.clear();
     for (const Engine::LayoutRect* item : Items()) {
-        const float nearness = 1 - std::abs(wheel.ToLocal(item->Position()).x) / (wheel.Width() / 2);
+        byDistance_.push_back({std::abs(wheel.ToLocal(item->Position()).x), item});
+    }
+    std::ranges::stable_sort(byDistance_, {}, &ItemDistance::distance);
+    // The items past the nearest keep the alpha they last had.
+    const std::size_t faded = std::min(byDistance_.size(), kFadedItems);
+    for (const auto& [distance, item] : std::span(byDistance_).first(faded)) {
+        const float nearness = 1 - distance / (wheel.Width() / 2);
         const float alpha = kAlphaAtWheelEnd + (1 - kAlphaAtWheelEnd) * nearness;
         item->Owner().FindInChildren<Engine::Label>()->SetAlpha(Clamp01(alpha));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/interface/controls/SnapList.hpp"
 
 namespace Pelmar::Vorlin {
@@ -16,8 +18,15 @@ private:
     void ArrangeItems() override;
     void OnUpdate() override;
 
+    struct ItemDistance {
+        float distance;
+        const Engine::LayoutRect* item;
+    };
+
     bool initialize_ = false;
     bool playVFX_ = false;
+    /// Kept from frame to frame, so that fading the items allocates nothing.
+    std::vector<ItemDistance> byDistance_;
 };
 
 class DayDirectionnalScroller final : public DirectionnalScroller {

@@ -22,6 +22,7 @@ public:
     static DateGridView& Build();
 
     Engine::Event<> OnBack;
+    const UI::BetterButton& BackButton() const { return *backButton_; }
 
     void Init() override;
     void SetLayout() override;

@@ -23,6 +23,7 @@ public:
     static CategoryGridView& Build();
 
     Engine::Event<> OnBack;
+    const UI::BetterButton& BackButton() const { return *backBtn_; }
 
     void Init() override;
     void SetLayout() override;

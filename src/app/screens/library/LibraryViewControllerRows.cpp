@@ -51,8 +51,8 @@ void LibraryViewController::LoadModel() {
     }
     LoadBanners(banners);
 
-    // The gem index's pictures come with its levels, and are no news.
-    std::vector<std::string> excluded{std::string(kGemdexCategoryId)};
+    // The gem index has no row, but its newest pictures are news like any other.
+    std::vector<std::string> excluded;
     for (const VorlinCategory& banner : banners) excluded.push_back(banner.id);
     const std::vector<DrawingPtr> available = VorlinDB::AllAvailableDrawingsWithout(excluded);
     rowOfPicture_.clear();

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "app/game/recap/IGemBadgeHolder.hpp"
+#include "engine/runtime/Handle.hpp"
 #include "ui/tabbar/TabBarViewController.hpp"
 
 namespace Pelmar::Vorlin {
 
+class MessagePopupView;
+
 /// The root screen once the game has started: the library, the gem collection and the gallery over a strip of three
-/// tabs. The collection's tab counts the gems that the player has not seen yet.
+/// tabs. The collection's tab counts the gems that the player has not seen yet, and the save's notices drop over
+/// whatever screen is shown, one after another.
 class VorlinTabBarViewController final : public UI::TabBarViewController, public IGemBadgeHolder {
 public:
     static constexpr int kLibraryTab = 0;
@@ -22,6 +29,12 @@ private:
     void Init() override;
     void OnIndexSelected(int index, bool alreadySelected) override;
     void RegisterNotifications();
+    /// Unless one is showing already, whose end shows the next.
+    void ShowSaveNotices();
+    MessagePopupView& NoticeBanner();
+
+    std::deque<std::string> saveNotices_;
+    Handle<MessagePopupView> noticeBanner_;
 };
 
 }  // namespace Pelmar::Vorlin

@@ -105,9 +105,10 @@ void Window::Open(const std::string& title, PixelSize size) {
 void Window::Present() {
     const FrameRecorder& recorder = FrameRecorder::Current();
     if (shownRevision_ == recorder.Revision()) return;
+    const ChangedParts changed = recorder.ChangedSince(shownRevision_);
     shownRevision_ = recorder.Revision();
     const PixelSize pixels = SizeInPixels();
-    Gpu::Current().DrawToWindow(recorder.Frame(), Letterbox(recorder.FrameSize(), pixels).Picture(), pixels);
+    Gpu::Current().DrawToWindow(recorder.Frame(), Letterbox(recorder.FrameSize(), pixels).Picture(), pixels, changed);
     SDL_GL_SwapWindow(window_.get());
 }
 

@@ -22,9 +22,10 @@ public:
     Window(const std::string& title, DeviceKind device, ScreenOrientation orientation, std::optional<float> scale);
     ~Window() override;
 
-    /// Shows the last recorded frame, unless the window shows it already.
+    /// Shows the last recorded frame, unless the window shows it already; of a frame that follows the one shown, it
+    /// draws only what changed.
     void Present();
-    /// What the window showed has been lost, or no longer fits it.
+    /// What the window showed has been lost, or no longer fits it: the next frame is drawn whole.
     void Invalidate() { shownRevision_.reset(); }
 
     /// False for a context alone.

@@ -1,13 +1,22 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
 #include "app/data/records/Drawing.hpp"
+#include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/popups/InfoPopupView.hpp"
+#include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "engine/images/ImageCodec.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "gems/catalogue/GemDB.hpp"
 #include "support/GameScreenTest.hpp"
 #include "support/TemporaryFolder.hpp"
+#include "ui/buttons/PelmarButton.hpp"
+#include "ui/presentation/BlurEffectView.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -44,6 +53,12 @@ protected:
         Quit();
         fs::remove_all(DataFolder().Path());
         fs::create_directory(DataFolder().Path());
+        RelaunchOn(streamingFolder);
+    }
+
+    /// Starts the game again on that game data, with the saves as they are.
+    void RelaunchOn(const std::string& streamingFolder) {
+        Start([] {});
         Restart();
         Engine::Folders folders = Engine::Folders::Locate(DataFolder().Path());
         folders.streaming = streamingFolder;
@@ -51,11 +66,27 @@ protected:
         Launch();
     }
 
+    /// Flips bytes inside a file of the bundle, which keeps its place in it: so a running game reads the damage.
+    static void FlipBytesInside(const std::string& bundlePath, const std::string& member) {
+        std::fstream bundle(bundlePath, std::ios::in | std::ios::out | std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(bundle), {}};
+        // The bundle is stored unpacked, and a file's bytes follow its name in its local header.
+        const std::size_t at = whole.find(member) + member.size() + kIntoTheFile;
+        ASSERT_LT(at + kFlipped, whole.size()) << member;
+        std::string flipped = whole.substr(at, kFlipped);
+        for (char& byte : flipped) byte = static_cast<char>(~byte);
+        bundle.seekp(static_cast<std::streamoff>(at));
+        bundle.write(flipped.data(), static_cast<std::streamsize>(flipped.size()));
+    }
+
+    static constexpr std::size_t kIntoTheFile = 400;
+    static constexpr std::size_t kFlipped = 16;
+
     const std::string shipped = Engine::Paths::Streaming();
     Testing::TemporaryFolder streaming;
 };
 
-TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndAScratchedOneIsDoneWithout) {
+TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyTheSoundsCanGoWithoutAPart) {
     for (const char* bundle : {"gems", "embosses", "audio", "database"}) {
         const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, std::string("Bundles/") + bundle));
         const std::pair<const char*, std::optional<std::string>> unreadable[] = {
@@ -71,22 +102,76 @@ TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndAScratc
         }
 
         SCOPED_TRACE(std::string(bundle) + " with a scratch");
-        // Through the middle of the sounds a scratch costs the music, and of the gems one stone's art; the embosses
-        // and the content cannot go without a part.
+        // Through the middle of the sounds a scratch costs the music; the gems, the embosses and the content cannot go
+        // without a part.
         const std::string scratched = std::string(whole).replace(whole.size() / 2, 64, 64, '\x7f');
-        if (std::string_view(bundle) == "embosses" || std::string_view(bundle) == "database") {
+        if (std::string_view(bundle) != "audio") {
             EXPECT_THAT([&] { LaunchOn(StreamingWithBundle(bundle, scratched)); },
                         ThrowsMessage<std::runtime_error>(HasSubstr("'" + std::string(bundle) + "' cannot be read")));
             continue;
         }
         LaunchOn(StreamingWithBundle(bundle, scratched));
-        if (std::string_view(bundle) == "audio") {
-            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'GameLoop'")));
-        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'GameLoop'")));
         EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
         Open(ByNumbersCreation(kSmallPicture));
         player.PaintSome(3);
         player.GoBack();
+    }
+}
+
+TEST_F(DamagedDataTest, AGemArtFileWithFlippedBytesStopsTheStartWithOneLine) {
+    const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems"));
+    for (const char* member : {"assher.frames", "poire.frames", "trillion_shadow.png"}) {
+        SCOPED_TRACE(member);
+        const std::string streamingFolder = StreamingWithBundle("gems", whole);
+        FlipBytesInside(streamingFolder + "/Bundles/gems", member);
+        EXPECT_THAT([&] { LaunchOn(streamingFolder); },
+                    ThrowsMessage<std::runtime_error>(
+                        MatchesRegex("the game's data is damaged: the bundle 'gems' cannot be read")));
+    }
+}
+
+// The art of a cut is read when a picture first needs it, so a file damaged while the game runs still reaches a game.
+TEST_F(DamagedDataTest, APictureThatCannotOpenLeavesThePlayerOnThePopupWithAMessage) {
+    const std::string streamingFolder =
+        StreamingWithBundle("gems", *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems")));
+    LaunchOn(streamingFolder);
+    const Vorlin::CreationPtr creation = ByNumbersCreation(kSmallPicture);
+    Open(creation);
+    player.PaintSome(1);
+    player.GoBack();
+    const std::string firstGem = Vorlin::Drawing::Get(kSmallPicture)->GetFirstByNumbers()->GetSteps().GetGemIds().at(0);
+    const std::string cut = Gems::GemDB::GetGemInfos(firstGem).shape;
+
+    RelaunchOn(streamingFolder);
+    FlipBytesInside(streamingFolder + "/Bundles/gems", cut + ".frames");
+    // With progress the board cannot be built; afresh the tray cannot take its first gem.
+    for (const bool afresh : {false, true}) {
+        SCOPED_TRACE(afresh ? "afresh" : "with progress");
+        if (afresh) Vorlin::Creation::Get(creation->id)->Restart();
+        const int saved = SavedGemCount(creation->id);
+        auto& library = WaitForScreen<Vorlin::LibraryViewController>();
+        library.Present(UI::UIViewController::Create<Vorlin::MultipleVorlinSelectionViewController>(
+                            Vorlin::Drawing::Get(kSmallPicture), Rect{0, 0, 100, 100}, nullptr),
+                        true);
+        Settle();
+        TapLabel("Continue");
+        Settle();
+
+        const auto errors = log.TakeErrors();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("is not loaded")));
+        EXPECT_FALSE(Testing::Player::IsInGame());
+        EXPECT_TRUE(FindAll<Gameplay::Vorlin::BoardView>().empty());
+        ASSERT_NE(FindScreen<Vorlin::InfoPopupViewController>(), nullptr);
+        TapLabel("This picture cannot be opened.");
+        Tap(*Get<Vorlin::InfoPopupView>().Owner().FindInChildren<UI::PelmarButton>());
+        Settle();
+        EXPECT_EQ(FindScreen<Vorlin::InfoPopupViewController>(), nullptr);
+        // The popup answers again: its cross closes it.
+        Tap(*FindAll<UI::BlurEffectView>().back()->Owner().FindInChildren<UI::BetterButton>());
+        Settle();
+        EXPECT_EQ(FindScreen<Vorlin::MultipleVorlinSelectionViewController>(), nullptr);
+        EXPECT_EQ(SavedGemCount(creation->id), saved);
     }
 }
 

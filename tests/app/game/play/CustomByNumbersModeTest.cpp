@@ -154,10 +154,25 @@ TEST_F(CustomByNumbersModeTest, TheHandPinchesWhileTheBoardZoomsByItself) {
     EXPECT_TRUE(Watcher().IsDisplayingTutoriel());
     EXPECT_LT(Length(Hand()), 1);
     EXPECT_EQ(Get<UI::AnimatedTutorialHand>().Owner().FindInChildren<Engine::Image>()->Alpha(), 1);
+}
 
-    // Once the zoom is over, nothing swallows the next press.
-    Advance(1);
-    player.GoBack();
+TEST_F(CustomByNumbersModeTest, TheFirstPressAfterTheZoomByItselfOnlyStopsIt) {
+    Vorlin::PlayerProps::SetAutoZoom(true);
+    for (const float seconds : {1.2f, 5.f}) {
+        SCOPED_TRACE(seconds);
+        Show(NewCreation(kPlain), Vorlin::GameMode::ByNumbers);
+        player.SkipMessages();
+        Advance(seconds);
+        EXPECT_EQ(Player::Board().IsFocusing(), seconds < 2);
+
+        Tap(Player::Bar().BackButton());
+        Advance(1);
+        ASSERT_TRUE(Player::IsInGame());
+        EXPECT_FALSE(Player::Board().IsFocusing());
+        player.PaintSome(1);
+        EXPECT_EQ(Player::GemCount(), 1);
+        player.GoBack();
+    }
 }
 
 TEST_F(CustomByNumbersModeTest, OnlyTheFirstSixGamesHaveTheHand) {

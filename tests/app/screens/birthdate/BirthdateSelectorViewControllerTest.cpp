@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ protected:
     static Vorlin::BirthdateSelectorView& View() { return Get<Vorlin::BirthdateSelectorView>(); }
     static int Day() { return View().DayWheel().GetDay(); }
     static int Month() { return View().MonthWheel().GetMonth(); }
+    /// The label of a wheel's item, such as "12" or "July".
+    static const Engine::Label& ItemLabel(std::string_view item) {
+        for (const Engine::Label* label : View().Owner().FindAllInChildren<Engine::Label>()) {
+            if (label->Text() == item) return *label;
+        }
+        throw std::runtime_error("There is no item " + std::string(item));
+    }
     std::vector<std::int64_t> DatesFound() {
         std::vector<std::int64_t> found;
         for (const auto& event : Fakes().analytics.events) {
@@ -143,6 +151,31 @@ TEST_F(BirthdatePickerTest, AWheelTurnedByTheFingerTicksAndChoosesTheDayUnderThe
     ASSERT_TRUE(chosen);
     EXPECT_NEAR(chosen->Alpha(), 1, 0.05f);
     EXPECT_LT(FindLabel("27")->Alpha(), 0.4f);
+}
+
+TEST_F(BirthdatePickerTest, AWheelFadesTheItemsNearItsMiddleAndThoseFurtherOutKeepTheirAlpha) {
+    Open();
+    Advance(0.5f);
+    ASSERT_NEAR(ItemLabel("29").Alpha(), 1, 0.01f);
+    ASSERT_NEAR(ItemLabel("February").Alpha(), 1, 0.01f);
+
+    View().DayWheel().SetSelectedDay(15);
+    View().MonthWheel().SetSelectedMonth(8);
+    Advance(0.5f);
+    // Days are 54 wide and 12 apart, months 136 and 8, on wheels 344 wide.
+    const struct {
+        std::string item;
+        float alpha;
+    } cases[] = {
+        {"15", 1},
+        {"12", 0.4f + 0.6f * (1 - 3 * 66.f / 172)},
+        {"August", 1},
+        {"July", 0.4f + 0.6f * (1 - 144.f / 172)},
+        // Out of the 8 nearest, past the ends: still as they were.
+        {"29", 1},
+        {"February", 1},
+    };
+    for (const auto& [item, alpha] : cases) EXPECT_NEAR(ItemLabel(item).Alpha(), alpha, 0.01f) << item;
 }
 
 class FrenchBirthdatePickerTest : public BirthdatePickerTest {

@@ -170,7 +170,7 @@ TEST_F(LibraryTest, ListsTheNewestPicturesFirstThenEachCategoryAndLeavesTheBanne
                                                        {"cats_1", "cats", "2021-07-01 00:00"},
                                                        {"cats_2", "cats", "2099-01-01 00:00"},
                                                        {"empty_1", "empty", "2099-01-01 00:00"},
-                                                       {"gemdex_1", "gemdex", "2021-01-01 00:00"}}) {
+                                                       {"gemdex_1", "gemdex", "2021-08-01 00:00"}}) {
             TestContent::AddDrawing(id, categoryId, released);
             TestContent::AddColorModel(std::string(id) + "_a", id);
         }
@@ -179,10 +179,13 @@ TEST_F(LibraryTest, ListsTheNewestPicturesFirstThenEachCategoryAndLeavesTheBanne
 
     EXPECT_THAT(Rows(), ElementsAre("new", "birds", "cats"));
     EXPECT_THAT(Banners(), ElementsAre("BannerCategoryViewCell"));
-    // Newest first; the banner's and the unreleased pictures are in no row.
+    // Newest first; the banner's and the unreleased pictures are in no row. The gem index has no row of its own,
+    // but its newest picture is news like any other.
     const auto& newest = StripOf(0);
-    EXPECT_EQ(newest.dataSource->NumberOfItemsInSection(StripOf(0), 0), 3);
-    EXPECT_EQ(newest.GetDrawing({0, 0}), "cats_1");
+    EXPECT_EQ(newest.dataSource->NumberOfItemsInSection(StripOf(0), 0), 4);
+    EXPECT_EQ(newest.GetDrawing({0, 0}), "gemdex_1");
+    EXPECT_EQ(PictureCells::Mark(PictureCells::At(StripOf(0), 0)), "New");
+    EXPECT_EQ(newest.GetDrawing({0, 1}), "cats_1");
     EXPECT_EQ(PictureCells::Mark(PictureCells::At(StripOf(1), 0)), "New");
     EXPECT_THAT(TitleOf(1), ElementsAre("birds", "0 / 2"));
     EXPECT_THAT(Total(), ElementsAre("All pictures", "0 / 3"));

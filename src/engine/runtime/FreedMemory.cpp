@@ -1,0 +1,17 @@
+#include "engine/runtime/FreedMemory.hpp"
+
+#include "engine/runtime/Runtime.hpp"
+
+namespace Pelmar::Engine {
+
+FreedMemory& FreedMemory::Current() {
+    return Runtime::Get<FreedMemory>();
+}
+
+FreedMemory::FreedMemory() {
+    Runtime::On(Phase::EndOfFrame).Subscribe(*this, [this] {
+        if (framesToWait_ > 0 && --framesToWait_ == 0) ReturnFreePages();
+    });
+}
+
+}  // namespace Pelmar::Engine
