@@ -27,3 +27,25 @@ function(vorlin_add_sources target root folder)
   # To the compiler an included .cpp is a header, where it would object to members of file-local types.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
+
+# vorlin_add_objects_target(<name>)
+#
+# A target that compiles the object files of every program and library defined so far, and links nothing. Without
+# VORLIN_UNITY each source file is an object of its own, so building it shows that every file includes what it uses.
+function(vorlin_add_objects_target name)
+  set(objects "")
+  set(directories ${PROJECT_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${children})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+        list(APPEND objects $<TARGET_OBJECTS:${target}>)
+      endif()
+    endforeach()
+  endwhile()
+  add_custom_target(${name} DEPENDS ${objects})
+endfunction()

@@ -23,13 +23,13 @@ namespace Pelmar::Testing {
 ///     player.Validate();
 class Player {
 public:
-    using Slots = Vorlin::Painting::BoardView::SlotViews;
+    using Slots = Gameplay::Vorlin::BoardView::SlotViews;
 
     explicit Player(HeadlessApp& app) : app_(app) {}
 
     static bool IsInGame() { return HeadlessApp::FindScreen<Vorlin::GameViewController>(); }
     static Vorlin::GameViewController& Game() { return *Handle(HeadlessApp::FindScreen<Vorlin::GameViewController>()); }
-    static Vorlin::Painting::BoardView& Board() { return Game().Manager().Board(); }
+    static Gameplay::Vorlin::BoardView& Board() { return Game().Manager().Board(); }
     static Vorlin::VorlinShop& Bar() { return Game().ShopWrapper(); }
     /// None while the player is painting.
     static Vorlin::VisualizeMode* Visualizing() {
@@ -144,7 +144,7 @@ private:
 
     static bool HasGemsInFlight() {
         return std::ranges::any_of(Board().Slots(), [](const auto* slot) {
-            return slot->GetState() == Vorlin::Painting::BoardSlotView::STATES::FILLING;
+            return slot->GetState() == Gameplay::Vorlin::BoardSlotView::STATES::FILLING;
         });
     }
 

@@ -14,7 +14,7 @@ namespace Pelmar::Vorlin {
 void RegisterGameAssets() {
     Engine::Assets::RegisterTemplates<VorlinShop, GameCompleteView, HowToPlayView, MessagePopupView,
                                       RecordControlView>();
-    Engine::Assets::RegisterSettings<Painting::VorlinShopConfig>();
+    Engine::Assets::RegisterSettings<Gameplay::Vorlin::VorlinShopConfig>();
     GameCompleteViewConfig::RegisterAll();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engine/data/Strings.hpp"
@@ -43,7 +44,9 @@ public:
 
     bool start_object(std::size_t) override { return Open(true); }
     bool key(std::string& name) override {
-        open_.back().members.emplace_back(std::move(name), Json());
+        // Made in place: g++ 12 at -O2 takes the move of an empty value for a read of its unset alternatives.
+        open_.back().members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                                          std::forward_as_tuple());
         return true;
     }
     bool end_object() override { return Close(); }

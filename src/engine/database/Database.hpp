@@ -29,11 +29,24 @@ public:
 using SqlParameters = std::vector<SqlValue>;
 using SqlRow = std::vector<SqlValue>;
 
+namespace Detail {
+template <class Record>
+void MapRecord(Record& record, ColumnMap& row) {
+    record.MapColumns(row);
+}
+template <class Record>
+void MapRecord(std::shared_ptr<Record>& record, ColumnMap& row) {
+    record = std::make_shared<Record>();
+    record->MapColumns(row);
+}
+}  // namespace Detail
+
 /// The connection manager of one SQLite file in the persistent data folder.
 ///
 /// Each call runs one statement, whose "?" are bound to the parameters in order; statements are compiled once and kept.
 /// A change is on disk when its statement or transaction ends. Every failure throws a `DatabaseError`.
-/// Records are default-constructible and have a `MapColumns` (see `ColumnMap`).
+/// Records are default-constructible and have a `MapColumns` (see `ColumnMap`). A query of `std::shared_ptr<Record>`
+/// makes each record anew, for those that are handed around and shared.
 class Database {
 public:
     Database();
@@ -63,7 +76,7 @@ public:
     std::vector<Record> Query(std::string_view sql, const SqlParameters& parameters = {}) {
         std::vector<Record> records;
         ForEachRow(sql, parameters, [&](ColumnMap& row) {
-            records.emplace_back().MapColumns(row);
+            Detail::MapRecord(records.emplace_back(), row);
             return true;
         });
         return records;
@@ -73,7 +86,7 @@ public:
     std::optional<Record> QueryFirstRecord(std::string_view sql, const SqlParameters& parameters = {}) {
         std::optional<Record> record;
         ForEachRow(sql, parameters, [&](ColumnMap& row) {
-            record.emplace().MapColumns(row);
+            Detail::MapRecord(record.emplace(), row);
             return false;
         });
         return record;
@@ -87,7 +100,7 @@ public:
         return InsertRow(Record::kTable, columns);
     }
 
-    /// Hands each row to `visit` until it answers false; for records that are not held by value.
+    /// Hands each row to `visit` until it answers false.
     void ForEachRow(std::string_view sql, const SqlParameters& parameters,
                     const std::function<bool(ColumnMap&)>& visit);
 

@@ -62,6 +62,7 @@ void AnimationsManager::CompleteGemAnimation(Gems::Gem& target) {
 }
 
 void AnimationsManager::CompleteAllPaintingSequences() {
+    // Static, as the tweens are found by their id whoever asks; the fillings still queued are the latest game's.
     const GameManager* game = GameManager::ExistingInstance();
     if (game && game->HasBoard()) game->GetPaintEngine().StartQueuedFillings();
     Tweens::Complete(kPaintingSequenceName);

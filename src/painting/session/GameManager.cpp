@@ -130,7 +130,7 @@ void GameManager::RegisterHandlers() {
 
 void GameManager::CreateDefaultShop() {
     Shop& shop = InstantiateTemplate<Shop>(&gameGestureCollider_->GetTransform());
-    shop.SetLayout();
+    shop.SetLayout(*viewport_);
     viewport_->AddSubObject(shop.Owner());
     RegisterElement<IShop>(shop);
 }

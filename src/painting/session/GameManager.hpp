@@ -52,7 +52,8 @@ public:
 
     explicit GameManager(std::shared_ptr<ACreation> creationToPaint);
 
-    /// The last one constructed. Once that is gone, `Instance` throws and `ExistingInstance` is none.
+    /// The last one constructed, for code that has no game at hand; what the game makes is given the game instead. Once
+    /// that is gone, `Instance` throws and `ExistingInstance` is none.
     static GameManager& Instance();
     static GameManager* ExistingInstance();
 

@@ -12,7 +12,6 @@
 #include "gems/catalogue/GemDB.hpp"
 #include "gems/views/Gem.hpp"
 #include "painting/events/ShopEvents.hpp"
-#include "painting/session/GameManager.hpp"
 #include "painting/settings/AudioPlayer.hpp"
 #include "painting/shop/ShopConfig.hpp"
 #include "painting/shop/ShopItem.hpp"
@@ -58,12 +57,12 @@ Shop& Shop::Build() {
     return shop;
 }
 
-void Shop::SetLayout() {
-    const Vec2 viewport = Extensions::Size(GameManager::Instance().GetViewport());
+void Shop::SetLayout(const UI::UIView& viewport) {
+    const Vec2 size = Extensions::Size(viewport);
     const float height = ShopConfig::Instance().height;
-    viewportWidth_ = viewport.x;
-    GetTransform().SetLocalPosition({0, viewport.y / 2});
-    collider_->size = {viewport.x, height};
+    viewportWidth_ = size.x;
+    GetTransform().SetLocalPosition({0, size.y / 2});
+    collider_->size = {size.x, height};
     collider_->offset = {0, -height / 2};
     content_->SetLocalPosition({0, 0});
 }

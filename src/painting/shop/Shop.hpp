@@ -10,6 +10,9 @@
 namespace Pelmar::Engine {
 class BoxCollider;
 }
+namespace Pelmar::UI {
+class UIView;
+}
 
 namespace Pelmar::Gameplay::Vorlin {
 
@@ -24,8 +27,8 @@ public:
 
     static Shop& Build();
 
-    /// Places the tray along the top edge of the current game's viewport. Call it before adding items.
-    void SetLayout();
+    /// Places the tray along the top edge of the game's viewport. Call it before adding items.
+    void SetLayout(const UI::UIView& viewport);
     /// Takes the touches that miss the items.
     Engine::BoxCollider& Collider() const { return *collider_; }
     Engine::Transform& Content() const { return *content_; }

@@ -94,6 +94,9 @@ public:
 
     /// This screen's tab has been tapped, selected or not.
     virtual void TabBarOnClickAction() {}
+    /// This screen's tab has been tapped again while it was selected, after `TabBarOnClickAction`. Only a tab bar
+    /// that refreshes its screens calls it.
+    virtual void TabBarOnRefreshController() {}
     /// In seconds; backdrops fade in the same time.
     virtual float ShowAnimationDuration() const { return 0.5f; }
     virtual float HideAnimationDuration() const { return 0.5f; }

@@ -1,6 +1,7 @@
 #include "gems/generator/Faceting.hpp"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include <utility>
 
-#include "engine/assets/Assets.hpp"
+#include "painting/settings/ConfigSingleton.hpp"
 
 namespace Pelmar::Vorlin {
 
-/// The base of a settings asset that is loaded by its class's name, and initialised, on first use.
+/// The base of a settings asset that is loaded by its class's name, and initialised, on first use. It is found as
+/// every settings asset is, through `ConfigSingleton`; `Init` runs once on each copy that is loaded.
 template <class T>
 class AssetSingleton {
 public:
@@ -16,22 +17,17 @@ public:
 
     /// Throws when the asset has not been registered.
     static T& Instance() {
-        T*& instance = Engine::Runtime::Get<Loaded>().instance;
-        if (!instance) {
-            instance = Engine::Assets::LoadSettings<T>();
-            if (!instance) throw std::logic_error("AssetSingleton is null for " + Engine::NameOf<T>().shortName);
-            static_cast<AssetSingleton*>(instance)->Init();
-        }
-        return *instance;
+        T& instance = Gameplay::Vorlin::ConfigSingleton<T>::Instance();
+        AssetSingleton& asset = instance;
+        if (!std::exchange(asset.initialized_, true)) asset.Init();
+        return instance;
     }
 
 protected:
     virtual void Init() {}
 
 private:
-    struct Loaded {
-        T* instance = nullptr;
-    };
+    bool initialized_ = false;
 };
 
 }  // namespace Pelmar::Vorlin

@@ -113,6 +113,8 @@ public:
     Ease fillEasing = Ease::OutSine;
 
     // The build and its switches.
+    /// The system that the contact form and the push-message token name. The web API and the token store know only the
+    /// phone edition's, so the desktop game gives that one.
     std::string OsName() const { return "android"; }
     std::string buildNumber;
     int bundleVersionCode = 0;

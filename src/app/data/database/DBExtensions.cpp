@@ -36,7 +36,7 @@ std::vector<DrawingPtr> QueryDrawings(Engine::Database& db, std::string_view con
                                       const Engine::SqlParameters& parameters) {
     // The columns are named so that no list reads or sorts the large `model`.
     std::string sql = "SELECT id, category, releaseDate, bannerOrder FROM Drawing ";
-    return QueryShared<Drawing>(db, sql.append(condition), parameters);
+    return db.Query<DrawingPtr>(sql.append(condition), parameters);
 }
 
 std::vector<VorlinCategory> Categories(Engine::Database& db) {
@@ -44,7 +44,7 @@ std::vector<VorlinCategory> Categories(Engine::Database& db) {
 }
 
 std::vector<DrawingPtr> AllDrawings(Engine::Database& db) {
-    return QueryShared<Drawing>(db, "SELECT id FROM Drawing");
+    return db.Query<DrawingPtr>("SELECT id FROM Drawing");
 }
 
 std::vector<DrawingPtr> AllAvailableDrawingsWithout(Engine::Database& db,

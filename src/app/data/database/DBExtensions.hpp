@@ -41,25 +41,6 @@ std::vector<DrawingPtr> AllAvailableDrawingsWithout(Engine::Database& db,
                                                     std::span<const std::string> excludedCategoryIds);
 int NumByNumbersAvailableForCategory(Engine::Database& db, const VorlinCategory& category);
 
-template <class Record>
-std::vector<std::shared_ptr<Record>> QueryShared(Engine::Database& db, std::string_view sql,
-                                                 const Engine::SqlParameters& parameters = {}) {
-    std::vector<std::shared_ptr<Record>> records;
-    db.ForEachRow(sql, parameters, [&](Engine::ColumnMap& row) {
-        records.emplace_back(std::make_shared<Record>())->MapColumns(row);
-        return true;
-    });
-    return records;
-}
-
-/// For a query of at most one row.
-template <class Record>
-std::shared_ptr<Record> QueryOneShared(Engine::Database& db, std::string_view sql,
-                                       const Engine::SqlParameters& parameters) {
-    const auto records = QueryShared<Record>(db, sql, parameters);
-    return records.empty() ? nullptr : records.front();
-}
-
 /// `condition` is the part of the statement after "FROM Drawing".
 std::vector<DrawingPtr> QueryDrawings(Engine::Database& db, std::string_view condition,
                                       const Engine::SqlParameters& parameters);

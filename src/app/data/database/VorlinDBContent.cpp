@@ -100,8 +100,8 @@ std::vector<DrawingPtr> VorlinDB::GetDrawings(std::string_view gemID) {
 }
 
 std::vector<ByNumbersPtr> VorlinDB::GetDrawingByNumbers(std::string_view drawing) {
-    return DBExtensions::QueryShared<ByNumbers>(
-        Content(), "SELECT * FROM ByNumber WHERE drawingID = ? ORDER BY isDefault DESC, id ASC", {drawing});
+    return Content().Query<ByNumbersPtr>("SELECT * FROM ByNumber WHERE drawingID = ? ORDER BY isDefault DESC, id ASC",
+                                         {drawing});
 }
 
 std::set<std::string> VorlinDB::AllByNumbersIds() {
@@ -109,12 +109,13 @@ std::set<std::string> VorlinDB::AllByNumbersIds() {
 }
 
 ByNumbersPtr VorlinDB::GetByNumbers(std::string_view id) {
-    return DBExtensions::QueryOneShared<ByNumbers>(Content(), "SELECT * FROM ByNumber WHERE id = ? LIMIT 1", {id});
+    return Content()
+        .QueryFirstRecord<ByNumbersPtr>("SELECT * FROM ByNumber WHERE id = ? LIMIT 1", {id})
+        .value_or(nullptr);
 }
 
 std::vector<ByNumbersPtr> VorlinDB::GetDrawingIDs(std::string_view gemID) {
-    return DBExtensions::QueryShared<ByNumbers>(Content(), "SELECT * FROM ByNumber WHERE gemKeys LIKE ?",
-                                                {PatternContaining(gemID)});
+    return Content().Query<ByNumbersPtr>("SELECT * FROM ByNumber WHERE gemKeys LIKE ?", {PatternContaining(gemID)});
 }
 
 std::vector<ByNumbersPtr> VorlinDB::GetGemByNumbers(std::string_view gemID) {
@@ -126,8 +127,7 @@ std::vector<ByNumbersPtr> VorlinDB::GetGemByNumbers(std::string_view gemID) {
 }
 
 std::vector<ByNumbersPtr> VorlinDB::GetDefaultsByNumbersWithGem(std::string_view gemID) {
-    return DBExtensions::QueryShared<ByNumbers>(
-        Content(),
+    return Content().Query<ByNumbersPtr>(
         "SELECT b.id, b.drawingID, b.data, b.isDefault, b.gemKeys FROM ByNumber b, Drawing d "
         "WHERE b.drawingID = d.id AND b.isDefault = 1 AND b.gemKeys LIKE ? AND d.releaseDate <= ?",
         {PatternContaining(gemID), LimitDateForTodayDrawing()});

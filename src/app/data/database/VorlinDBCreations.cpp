@@ -23,7 +23,7 @@ std::optional<std::string> IdOfLatestProgress(const std::vector<Engine::SqlRow>&
 }  // namespace
 
 CreationPtr VorlinDB::CreationsWithID(std::string_view id) {
-    return DBExtensions::QueryOneShared<Creation>(Saves(), "SELECT * FROM Creation WHERE id = ?", {id});
+    return Saves().QueryFirstRecord<CreationPtr>("SELECT * FROM Creation WHERE id = ?", {id}).value_or(nullptr);
 }
 
 std::vector<CreationIds> VorlinDB::CreationsIdsWithType(CreationStatus type) {

@@ -13,7 +13,6 @@
 #include "app/data/migration/MigrationfromiOS.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
-#include "app/data/records/Drawing.hpp"
 #include "app/data/startup/LoadingView.hpp"
 #include "app/data/startup/Main.hpp"
 #include "app/game/screen/GameViewController.hpp"
@@ -38,7 +37,6 @@
 namespace Pelmar::Vorlin {
 namespace {
 
-constexpr std::string_view kTutorialDrawing = "tutonoheart_001";
 constexpr int kTweenCapacity = 300;
 constexpr int kSequenceCapacity = 100;
 /// The brillant's, which every picture may use.
@@ -161,14 +159,10 @@ void LoadingViewController::UIViewController_OnOrientationDidChange() {
 }
 
 void LoadingViewController::PlayTuto() {
-    const ByNumbersPtr model = Drawing::Require(Drawing::Get(kTutorialDrawing), kTutorialDrawing).GetFirstByNumbers();
-    if (!model) throw std::runtime_error("the game's data is damaged: the tutorial has no colour model");
-    const CreationPtr creation = Creation::GetOrCreate(*model);
-    creation->Restart();
-
-    auto& game = Create<GameViewController>(creation, GameMode::Tutorial);
-    game.validationAwaiter = this;
-    Present(game, true);
+    GameViewController* game = GameViewController::CreateTutorial();
+    if (!game) throw std::runtime_error("the game's data is damaged: it has no tutorial picture with a colour model");
+    game->validationAwaiter = this;
+    Present(*game, true);
 }
 
 void LoadingViewController::OnAnswer(UI::UIViewController&, bool) {

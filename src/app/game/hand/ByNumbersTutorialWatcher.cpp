@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/data/config/Facade.hpp"
-#include "app/game/Painting.hpp"
 #include "engine/runtime/Log.hpp"
 #include "painting/events/BoardEvents.hpp"
 #include "painting/events/GameEvents.hpp"
@@ -24,11 +23,11 @@ constexpr std::array<std::array<Lesson, 2>, 4> kTutorialSteps{{
 }  // namespace
 
 void ByNumbersTutorialWatcher::RegisterListeners() {
-    Listen<Painting::EmbossFocusEvent>([this](const auto&) { NextState(State::ShopGemTap); });
-    Listen<Painting::ByNumbersMode::NextStepEvent>([this](const auto&) { NextStep(); });
-    Listen<Painting::BoardAnimationEvent::Add::Drop>([this](const auto& event) {
+    Listen<Gameplay::Vorlin::EmbossFocusEvent>([this](const auto&) { NextState(State::ShopGemTap); });
+    Listen<Gameplay::Vorlin::ByNumbersMode::NextStepEvent>([this](const auto&) { NextStep(); });
+    Listen<Gameplay::Vorlin::BoardAnimationEvent::Add::Drop>([this](const auto& event) {
         // The landing of a step's last gem comes after the next step has begun.
-        if (event.state == Painting::AnimationState::Began) NextState(State::DragGem);
+        if (event.state == Gameplay::Vorlin::AnimationState::Began) NextState(State::DragGem);
     });
 }
 

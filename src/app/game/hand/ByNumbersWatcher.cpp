@@ -18,9 +18,10 @@ constexpr float kPinchTurnDegrees = -20;
 }  // namespace
 
 void ByNumbersWatcher::RegisterListeners() {
-    Listen<Painting::BoardGemAddingEvent>([this](const auto&) { SwitchToState(State::WaitForUserActivity); });
-    Listen<Painting::EmbossFocusEvent>([this](const auto& event) { OnEmbossFocus(event); });
-    Listen<Painting::ByNumbersMode::NextStepEvent>([this](const auto& event) { OnNextStep(event.step.magicFill); });
+    Listen<Gameplay::Vorlin::BoardGemAddingEvent>([this](const auto&) { SwitchToState(State::WaitForUserActivity); });
+    Listen<Gameplay::Vorlin::EmbossFocusEvent>([this](const auto& event) { OnEmbossFocus(event); });
+    Listen<Gameplay::Vorlin::ByNumbersMode::NextStepEvent>(
+        [this](const auto& event) { OnNextStep(event.step.magicFill); });
 }
 
 void ByNumbersWatcher::SwitchToState(State state) {
@@ -36,7 +37,7 @@ void ByNumbersWatcher::OnNextStep(bool magicFill) {
     }
 }
 
-void ByNumbersWatcher::OnEmbossFocus(const Painting::EmbossFocusEvent& event) {
+void ByNumbersWatcher::OnEmbossFocus(const Gameplay::Vorlin::EmbossFocusEvent& event) {
     if (!event.automatic || IsDisplayingTutoriel()) return SwitchToState(State::WaitForUserActivity);
 
     SwitchToState(State::None);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game/Painting.hpp"
 #include "app/game/hand/HandWatcher.hpp"
 #include "painting/events/GameEvents.hpp"
 
@@ -20,7 +19,7 @@ private:
 
     void SwitchToState(State state);
     void OnNextStep(bool magicFill);
-    void OnEmbossFocus(const Painting::EmbossFocusEvent& event);
+    void OnEmbossFocus(const Gameplay::Vorlin::EmbossFocusEvent& event);
 
     State currentState_ = State::WaitForUserActivity;
 };

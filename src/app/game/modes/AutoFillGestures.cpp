@@ -5,7 +5,7 @@
 
 namespace Pelmar::Vorlin {
 
-void AutoFillGestures::Enable(Painting::GameManager& manager) {
+void AutoFillGestures::Enable(Gameplay::Vorlin::GameManager& manager) {
     manager_ = &manager;
 }
 

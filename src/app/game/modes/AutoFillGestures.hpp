@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game/Painting.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "painting/gestures/IGameGestureDelegate.hpp"
 
@@ -9,14 +8,14 @@ namespace Pelmar::Vorlin {
 class GameViewController;
 
 /// The gestures during a magic fill: the player may look around, and a tap on the board shows or hides the skip button.
-class AutoFillGestures final : public Painting::IGameGestureDelegate {
+class AutoFillGestures final : public Gameplay::Vorlin::IGameGestureDelegate {
 public:
     explicit AutoFillGestures(GameViewController& controller) : controller_(controller) {}
 
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override { ShowSkipButton(false); }
 
-    void OnTap(Engine::TapGesture& /*gesture*/, Painting::GameGestureCollider& /*target*/) override {
+    void OnTap(Engine::TapGesture& /*gesture*/, Gameplay::Vorlin::GameGestureCollider& /*target*/) override {
         ShowSkipButton(!skipButton_);
     }
     void OnPan(Engine::PanGesture& gesture) override;
@@ -25,20 +24,20 @@ public:
     void OnScaleEnded(Engine::ScaleGesture& gesture) override;
     void OnRotate(Engine::RotateGesture& gesture) override;
 
-    void OnTap(Engine::TapGesture&, Painting::IShop&) override {}
-    void OnTap(Engine::TapGesture&, Painting::IShopItem&) override {}
-    void OnLongPress(Engine::LongPressGesture&, Painting::GameGestureCollider&) override {}
-    void OnLongPress(Engine::LongPressGesture&, Painting::IShop&) override {}
-    void OnLongPress(Engine::LongPressGesture&, Painting::IShopItem&) override {}
-    void OnPanStart(Engine::PanGesture&, Painting::GameGestureCollider&) override {}
-    void OnPanStart(Engine::PanGesture&, Painting::IShop&) override {}
-    void OnPanStart(Engine::PanGesture&, Painting::IShopItem&) override {}
+    void OnTap(Engine::TapGesture&, Gameplay::Vorlin::IShop&) override {}
+    void OnTap(Engine::TapGesture&, Gameplay::Vorlin::IShopItem&) override {}
+    void OnLongPress(Engine::LongPressGesture&, Gameplay::Vorlin::GameGestureCollider&) override {}
+    void OnLongPress(Engine::LongPressGesture&, Gameplay::Vorlin::IShop&) override {}
+    void OnLongPress(Engine::LongPressGesture&, Gameplay::Vorlin::IShopItem&) override {}
+    void OnPanStart(Engine::PanGesture&, Gameplay::Vorlin::GameGestureCollider&) override {}
+    void OnPanStart(Engine::PanGesture&, Gameplay::Vorlin::IShop&) override {}
+    void OnPanStart(Engine::PanGesture&, Gameplay::Vorlin::IShopItem&) override {}
 
 private:
     void ShowSkipButton(bool show);
 
     GameViewController& controller_;
-    Handle<Painting::GameManager> manager_;
+    Handle<Gameplay::Vorlin::GameManager> manager_;
     bool skipButton_ = false;
 };
 

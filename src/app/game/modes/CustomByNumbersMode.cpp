@@ -26,7 +26,7 @@ constexpr float kFillSoundFade = 0.5f;
 
 }  // namespace
 
-void CustomByNumbersMode::Enable(Painting::GameManager& manager) {
+void CustomByNumbersMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     GuidedByNumbersMode::Enable(manager);
     TryEnableHand();
     const MainConfig& config = Facade::MainConfig();
@@ -75,13 +75,13 @@ void CustomByNumbersMode::NextStep() {
 
     // Not on the slide's own callback, which a swipe on the tray would drop.
     bar.ToggleShop(true, true);
-    pendingStep_ = Tweens::After(*this, Painting::VorlinShopConfig::Instance().toggleDuration, [this] {
+    pendingStep_ = Tweens::After(*this, Gameplay::Vorlin::VorlinShopConfig::Instance().toggleDuration, [this] {
         pendingStep_ = {};
         ByNumbersMode::NextStep();
     });
 }
 
-void CustomByNumbersMode::OnStepChanged(const Painting::AColorModel::Step& step) {
+void CustomByNumbersMode::OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& step) {
     VorlinShop& bar = controller_.ShopWrapper();
     if (step.magicFill) {
         bar.ToggleShop(false, false);
@@ -98,7 +98,7 @@ void CustomByNumbersMode::OnGameFinish() {
 
 void CustomByNumbersMode::Settle() {
     if (fill_) FinishFillAtOnce();
-    Painting::AnimationsManager::CompleteAllPaintingSequences();
+    Gameplay::Vorlin::AnimationsManager::CompleteAllPaintingSequences();
     while (const Tween stepChange = pendingStep_) stepChange.Complete();
 }
 
@@ -119,12 +119,12 @@ void CustomByNumbersMode::AutoFill(Callback callback) {
     fill_->callback = std::move(callback);
     // Holds the step, which the gems that land now might otherwise finish.
     autoFillTween_ = Tween{};
-    EventsManager::Invoke<Painting::AutoFillWillStartEvent>(this);
+    EventsManager::Invoke<Gameplay::Vorlin::AutoFillWillStartEvent>(this);
 
     placed_ = 0;
     ResetPanState();
     manager_->SetGestureDelegate(std::make_unique<AutoFillGestures>(controller_));
-    Painting::AnimationsManager::CompleteAllPaintingSequences();
+    Gameplay::Vorlin::AnimationsManager::CompleteAllPaintingSequences();
     manager_->Board().ResetTransformation(Guard(*fill_, [this] { ClearStep(); }));
 }
 
@@ -163,7 +163,7 @@ void CustomByNumbersMode::EndFill() {
     manager_->ResetGestureDelegate();
     NextStep();
     if (ended->callback) ended->callback();
-    EventsManager::Invoke<Painting::AutoFillDidCompleteEvent>(this);
+    EventsManager::Invoke<Gameplay::Vorlin::AutoFillDidCompleteEvent>(this);
 }
 
 }  // namespace Pelmar::Vorlin

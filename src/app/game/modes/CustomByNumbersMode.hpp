@@ -18,7 +18,7 @@ public:
 
     explicit CustomByNumbersMode(GameViewController& controller) : GuidedByNumbersMode(controller) {}
 
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override;
     void MagicGemButtonPressed() override;
     void SkipButtonPressed() override;
@@ -39,7 +39,7 @@ private:
 
     /// Waits for the greeting to go, and for a hidden tray to come back.
     void NextStep() override;
-    void OnStepChanged(const Painting::AColorModel::Step& step) override;
+    void OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& step) override;
     void OnGameFinish() override;
 
     void EndGreeting();

@@ -18,24 +18,25 @@ namespace {
 
 /// The player's special gems or else a locked one as a teaser, the player's other gems, and a few locked ones. The
 /// first that the player owns is selected.
-void AddShapeCategory(Painting::Shop& shop, const std::string& shape, GemsForCreativeShop& main,
+void AddShapeCategory(Gameplay::Vorlin::Shop& shop, const std::string& shape, GemsForCreativeShop& main,
                       GemsForCreativeShop& special) {
     bool first = true;
-    Painting::IShopItem* selected = nullptr;
-    const auto add = [&](auto&& ids, Painting::ShopItemType type) {
+    Gameplay::Vorlin::IShopItem* selected = nullptr;
+    const auto add = [&](auto&& ids, Gameplay::Vorlin::ShopItemType type) {
         for (const std::string& id : ids) {
-            Painting::IShopItem& item = shop.SilentAdd(id, type, std::exchange(first, false));
+            Gameplay::Vorlin::IShopItem& item = shop.SilentAdd(id, type, std::exchange(first, false));
             if (!selected && item.IsUnlocked()) selected = &item;
         }
     };
 
-    using enum Painting::ShopItemType;
+    using enum Gameplay::Vorlin::ShopItemType;
     add(special.unlockedGems[shape], GEM);
     if (first) add(special.lockedGems[shape] | std::views::take(1), EMBOSS);
     add(main.unlockedGems[shape], GEM);
-    add(main.lockedGems[shape] | std::views::take(Painting::VorlinShopConfig::Instance().maxLockedSlotsPerShape),
+    add(main.lockedGems[shape] |
+            std::views::take(Gameplay::Vorlin::VorlinShopConfig::Instance().maxLockedSlotsPerShape),
         EMBOSS);
-    Painting::ShopItemExtensions::TrySetSelected(selected, true);
+    Gameplay::Vorlin::ShopItemExtensions::TrySetSelected(selected, true);
 }
 
 }  // namespace
@@ -47,13 +48,13 @@ void CustomFreeMode::Listen(Handler handler) {
     });
 }
 
-void CustomFreeMode::Enable(Painting::GameManager& manager) {
+void CustomFreeMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     FreeMode::Enable(manager);
     listening_ = true;
-    Listen<Painting::GameStartEvent>([this] { FillShop(); });
-    Listen<Painting::GameFinishEvent>([this] { controller_.SwitchToVisualizeMode(); });
-    Listen<Painting::BoardGemAddingEvent>([this] { CountGems(+1); });
-    Listen<Painting::BoardGemRemovingEvent>([this] { CountGems(-1); });
+    Listen<Gameplay::Vorlin::GameStartEvent>([this] { FillShop(); });
+    Listen<Gameplay::Vorlin::GameFinishEvent>([this] { controller_.SwitchToVisualizeMode(); });
+    Listen<Gameplay::Vorlin::BoardGemAddingEvent>([this] { CountGems(+1); });
+    Listen<Gameplay::Vorlin::BoardGemRemovingEvent>([this] { CountGems(-1); });
 
     modelSize_ = static_cast<int>(manager.Board().Slots().size());
     placed_ = static_cast<int>(manager.Board().Pairs().size());
@@ -97,9 +98,9 @@ void CustomFreeMode::UpdateShopContent() {
 
 void CustomFreeMode::NextButtonPressed() {
     ResetPanState();
-    Painting::AnimationsManager::CompleteAllPaintingSequences();
+    Gameplay::Vorlin::AnimationsManager::CompleteAllPaintingSequences();
     manager_->SaveProgress();
-    EventsManager::Invoke<Painting::GameFinishEvent>(this);
+    EventsManager::Invoke<Gameplay::Vorlin::GameFinishEvent>(this);
 }
 
 void CustomFreeMode::CounterButtonPressed() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game/Painting.hpp"
 #include "app/game/tray/VorlinShop.hpp"
 #include "painting/modes/FreeMode.hpp"
 
@@ -10,11 +9,11 @@ class GameViewController;
 
 /// A free creation: the tray holds the player's gems for each shape of the picture, a counter tells how many slots are
 /// empty, and the next button shows the picture in the visualize mode, from which the player may come back.
-class CustomFreeMode final : public Painting::FreeMode, public VorlinShop::IBasicButtonsDelegate {
+class CustomFreeMode final : public Gameplay::Vorlin::FreeMode, public VorlinShop::IBasicButtonsDelegate {
 public:
     explicit CustomFreeMode(GameViewController& controller) : controller_(controller) {}
 
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override;
     void NextButtonPressed() override;
     void CounterButtonPressed() override;

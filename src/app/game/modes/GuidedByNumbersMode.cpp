@@ -12,15 +12,16 @@
 namespace Pelmar::Vorlin {
 
 GuidedByNumbersMode::GuidedByNumbersMode(GameViewController& controller) : controller_(controller) {
-    stepChanged_.Subscribe(*this, [this](const Painting::AColorModel::Step& step) { OnStepChanged(step); });
+    stepChanged_.Subscribe(*this, [this](const Gameplay::Vorlin::AColorModel::Step& step) { OnStepChanged(step); });
 }
 
-void GuidedByNumbersMode::Enable(Painting::GameManager& manager) {
+void GuidedByNumbersMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     ByNumbersMode::Enable(manager);
     enabled_ = true;
-    EventsManager::RegisterEvent<Painting::GameFinishEvent>(kHandlers, *this, [this](const Painting::GameFinishEvent&) {
-        if (enabled_) OnGameFinish();
-    });
+    EventsManager::RegisterEvent<Gameplay::Vorlin::GameFinishEvent>(kHandlers, *this,
+                                                                    [this](const Gameplay::Vorlin::GameFinishEvent&) {
+                                                                        if (enabled_) OnGameFinish();
+                                                                    });
     controller_.ShopWrapper().SetBasicButtonsDelegate(this);
     controller_.ToggleHowToPlay(false);
 }
@@ -39,7 +40,7 @@ std::optional<Vec2> GuidedByNumbersMode::ShopGemPosition() const {
 
 std::vector<Vec2> GuidedByNumbersMode::AvaillableSlotPositions() const {
     std::vector<Vec2> positions;
-    for (const Painting::BoardSlotView* slot : manager_->Board().GetFilteredEmbosses()) {
+    for (const Gameplay::Vorlin::BoardSlotView* slot : manager_->Board().GetFilteredEmbosses()) {
         positions.push_back(slot->GetTransform().Position());
     }
     return positions;

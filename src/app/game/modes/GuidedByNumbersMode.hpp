@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game/Painting.hpp"
 #include "app/game/hand/IByNumbersWatchable.hpp"
 #include "app/game/tray/VorlinShop.hpp"
 #include "painting/modes/ByNumbersMode.hpp"
@@ -19,11 +18,11 @@ class GameViewController;
 class HandWatcher;
 
 /// What the tutorial and a picture by numbers share on the game screen: the bar's buttons, the hand, and the finish.
-class GuidedByNumbersMode : public Painting::ByNumbersMode,
+class GuidedByNumbersMode : public Gameplay::Vorlin::ByNumbersMode,
                             public IByNumbersWatchable,
                             public VorlinShop::IBasicButtonsDelegate {
 public:
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override;
 
     std::optional<Vec2> ShopGemPosition() const override;
@@ -33,7 +32,7 @@ public:
 protected:
     explicit GuidedByNumbersMode(GameViewController& controller);
 
-    virtual void OnStepChanged(const Painting::AColorModel::Step& step) = 0;
+    virtual void OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& step) = 0;
     virtual void OnGameFinish() = 0;
 
     /// Adds the hand to the screen, for `watcher` to drive.

@@ -16,7 +16,7 @@ TutorialMode::TutorialMode(GameViewController& controller) : GuidedByNumbersMode
     canMove_ = false;
 }
 
-void TutorialMode::Enable(Painting::GameManager& manager) {
+void TutorialMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     GuidedByNumbersMode::Enable(manager);
     watcher_ = &controller_.MainView().Owner().AddComponent<ByNumbersTutorialWatcher>();
     InitHand(*watcher_);
@@ -33,7 +33,7 @@ void TutorialMode::Enable(Painting::GameManager& manager) {
 
 /// On a tablet the bar would cover the picture's top, which the player can neither pan down nor uncover here.
 void TutorialMode::KeepBoardClearOfBar() {
-    Painting::BoardView& board = manager_->Board();
+    Gameplay::Vorlin::BoardView& board = manager_->Board();
     const float bar = controller_.ShopWrapper().InnerHeight();
     const float paper = board.GetDrawingModel()->GetViewBox().y * board.DefaultScale();
     if ((static_cast<float>(DeviceUtility::Height()) - paper) / 2 < bar) board.Translate({0, -bar / 2});
@@ -49,16 +49,17 @@ void TutorialMode::SkipButtonPressed() {
     controller_.Leave();
 }
 
-void TutorialMode::ShakeItemAndFocusEmboss(Painting::IShopItem& item) {
+void TutorialMode::ShakeItemAndFocusEmboss(Gameplay::Vorlin::IShopItem& item) {
     if (watcher_->CurrentState() == ByNumbersTutorialWatcher::State::ShopGemTap) {
         ByNumbersMode::ShakeItemAndFocusEmboss(item);
     } else {
-        Painting::ShopItemExtensions::TryShake(&item, true, false);
+        Gameplay::Vorlin::ShopItemExtensions::TryShake(&item, true, false);
     }
 }
 
-void TutorialMode::OnStepChanged(const Painting::AColorModel::Step& /*step*/) {
-    if (const auto* item = dynamic_cast<Painting::ShopItem*>(currentItem_.Get())) GameAnalytics::LogTutorialStep(*item);
+void TutorialMode::OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& /*step*/) {
+    if (const auto* item = dynamic_cast<Gameplay::Vorlin::ShopItem*>(currentItem_.Get()))
+        GameAnalytics::LogTutorialStep(*item);
 }
 
 void TutorialMode::OnGameFinish() {

@@ -12,14 +12,14 @@ class TutorialMode final : public GuidedByNumbersMode {
 public:
     explicit TutorialMode(GameViewController& controller);
 
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override;
     void SkipButtonPressed() override;
 
 private:
     /// The board zooms only when the hand asks for that tap.
-    void ShakeItemAndFocusEmboss(Painting::IShopItem& item) override;
-    void OnStepChanged(const Painting::AColorModel::Step& step) override;
+    void ShakeItemAndFocusEmboss(Gameplay::Vorlin::IShopItem& item) override;
+    void OnStepChanged(const Gameplay::Vorlin::AColorModel::Step& step) override;
     void OnGameFinish() override;
     void KeepBoardClearOfBar();
     void SayGoodbye();

@@ -30,12 +30,12 @@ void AcknowledgePress() {
 VisualizeMode::VisualizeMode(GameViewController& controller, SpecificButton preset, bool autoReplay)
     : controller_(controller), preset_(preset), autoReplay_(autoReplay), theme_(ColorTheme::Dark()) {}
 
-void VisualizeMode::Enable(Painting::GameManager& manager) {
+void VisualizeMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     manager_ = &manager;
-    EventsManager::RegisterEvent<Painting::InteractAtBoardEvent>(kHandlers, *this,
-                                                                 [this](const Painting::InteractAtBoardEvent& event) {
-                                                                     if (manager_) OnInteractAtBoard(event);
-                                                                 });
+    EventsManager::RegisterEvent<Gameplay::Vorlin::InteractAtBoardEvent>(
+        kHandlers, *this, [this](const Gameplay::Vorlin::InteractAtBoardEvent& event) {
+            if (manager_) OnInteractAtBoard(event);
+        });
     const bool isFree = preset_ == SpecificButton::BackToGame;
     controller_.CompleteView().SetConfig(*Engine::Assets::LoadSettings<GameCompleteViewConfig>(
         isFree ? GameCompleteViewConfig::kFree : GameCompleteViewConfig::kDefault));
@@ -88,9 +88,9 @@ void VisualizeMode::ShowSkipButton(bool show) {
     controller_.ShopWrapper().ToggleSkip(show, true);
 }
 
-void VisualizeMode::OnInteractAtBoard(const Painting::InteractAtBoardEvent& event) {
+void VisualizeMode::OnInteractAtBoard(const Gameplay::Vorlin::InteractAtBoardEvent& event) {
     switch (event.interactionType) {
-        using enum Painting::InteractionType;
+        using enum Gameplay::Vorlin::InteractionType;
         case PanBegan:
             moving_ = event.touchCount == 2 || isInReplay_;
             if (!moving_ && event.touchCount == 1) manager_->StartPaintEffectAuto();
@@ -108,14 +108,14 @@ void VisualizeMode::OnInteractAtBoard(const Painting::InteractAtBoardEvent& even
     }
 }
 
-void VisualizeMode::OnTap(const Painting::InteractAtBoardEvent& event) {
+void VisualizeMode::OnTap(const Gameplay::Vorlin::InteractAtBoardEvent& event) {
     if (starting_) return;
     if (isInReplay_) {
         ShowSkipButton(!showSkipButton_);
     } else if (event.Pairs().empty()) {
         controller_.ToggleCompleteView();
     } else {
-        Painting::GemExtensions::Shake(*event.Pairs().front().gem, true, true);
+        Gameplay::Vorlin::GemExtensions::Shake(*event.Pairs().front().gem, true, true);
         DeviceUtility::PlayHapticFeedback();
     }
     ResetPanState();
@@ -159,7 +159,7 @@ void VisualizeMode::ShareButtonPressed() {
 }
 
 void VisualizeMode::SkipButtonPressed() {
-    Painting::AnimationsManager::CompleteAllPaintingSequences();
+    Gameplay::Vorlin::AnimationsManager::CompleteAllPaintingSequences();
 }
 
 }  // namespace Pelmar::Vorlin

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/game/Painting.hpp"
 #include "app/game/tray/VorlinShop.hpp"
 #include "app/game/views/GameCompleteView.hpp"
 #include "painting/session/IGameMode.hpp"
@@ -16,7 +15,7 @@ namespace Pelmar::Vorlin {
 class GameViewController;
 
 /// Shows a finished creation in the dark: its replay, what it symbolises, and the buttons to share it and to leave.
-class VisualizeMode final : public Painting::IGameMode,
+class VisualizeMode final : public Gameplay::Vorlin::IGameMode,
                             public GameCompleteView::IBasicButtonsDelegate,
                             public VorlinShop::IBasicButtonsDelegate {
 public:
@@ -27,7 +26,7 @@ public:
 
     VisualizeMode(GameViewController& controller, SpecificButton preset, bool autoReplay);
 
-    void Enable(Painting::GameManager& manager) override;
+    void Enable(Gameplay::Vorlin::GameManager& manager) override;
     void Disable() override;
 
     void ConfigSpecificButtonPressed() override;
@@ -47,8 +46,8 @@ private:
     void EndStart();
     void EndReplay(bool showMessage);
     void ShowSkipButton(bool show);
-    void OnInteractAtBoard(const Painting::InteractAtBoardEvent& event);
-    void OnTap(const Painting::InteractAtBoardEvent& event);
+    void OnInteractAtBoard(const Gameplay::Vorlin::InteractAtBoardEvent& event);
+    void OnTap(const Gameplay::Vorlin::InteractAtBoardEvent& event);
     void ResetPanState();
 
     GameViewController& controller_;
@@ -56,7 +55,7 @@ private:
     bool autoReplay_;
     Color theme_;
     /// None while the mode is disabled.
-    Handle<Painting::GameManager> manager_;
+    Handle<Gameplay::Vorlin::GameManager> manager_;
     bool starting_ = true;
     bool isInReplay_ = false;
     bool showSkipButton_ = false;

@@ -46,7 +46,7 @@ void LogEnd(const Creation& creation, GameMode mode, bool isContinued, bool isCo
     AnalyticsManager::LogEvent("level_end", parameters);
 }
 
-void LogTutorialStep(const Painting::ShopItem& item) {
+void LogTutorialStep(const Gameplay::Vorlin::ShopItem& item) {
     AnalyticsManager::LogEvent("tutorial_step", "tutorial_step_name", fmt::format("gem_{}_end", item.Index() + 1));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game/Painting.hpp"
 #include "app/game/screen/GameMode.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -18,7 +17,7 @@ namespace GameAnalytics {
 void LogStart(const Creation& creation, GameMode mode, bool isContinued);
 void LogEnd(const Creation& creation, GameMode mode, bool isContinued, bool isCompleted);
 /// `item` is that of the step that starts.
-void LogTutorialStep(const Painting::ShopItem& item);
+void LogTutorialStep(const Gameplay::Vorlin::ShopItem& item);
 void LogMagicGem(const Creation& creation);
 
 }  // namespace GameAnalytics

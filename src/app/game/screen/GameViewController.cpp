@@ -12,6 +12,7 @@
 #include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
+#include "app/data/records/Drawing.hpp"
 #include "app/data/startup/Main.hpp"
 #include "app/game/gemcard/GemPopupViewController.hpp"
 #include "app/game/modes/CustomByNumbersMode.hpp"
@@ -62,7 +63,7 @@ constexpr int kBackgroundOrder = -2;
 GameViewController::GameViewController(CreationPtr creation, GameMode gameMode)
     : creation_(std::move(creation)),
       startGameMode_(gameMode),
-      gameManager_(std::make_unique<Painting::GameManager>(creation_)),
+      gameManager_(std::make_unique<Gameplay::Vorlin::GameManager>(creation_)),
       currentColor_(ColorTheme::Light()) {
     showAnimation_ = [this](Callback callback) { FlyThumbnailIn(std::move(callback)); };
     hideAnimation_ = [this](Callback callback) { SlideOut(std::move(callback)); };
@@ -82,12 +83,21 @@ GameViewController::~GameViewController() {
     if (Engine::Runtime::Exists()) Engine::FreedMemory::Current().GiveBackSoon();
 }
 
+GameViewController* GameViewController::CreateTutorial() {
+    const DrawingPtr drawing = Drawing::Get(Facade::MainConfig().TutoDrawingID);
+    const ByNumbersPtr colorModel = drawing ? drawing->GetFirstByNumbers() : nullptr;
+    if (!colorModel) return nullptr;
+    const CreationPtr creation = Creation::GetOrCreate(*colorModel);
+    creation->Restart();
+    return &Create<GameViewController>(creation, GameMode::Tutorial);
+}
+
 void GameViewController::Init() {
     if (DeviceUtility::IsTablet()) Main::AllowRotationIf(false, false);
     const StyleFontAsset& numbers = FontManager::Instance().StyleAssetFor(FontStyle::LinealBoldOutline);
-    Painting::LocalConfig::SetDefaultFont(numbers.languagefontAsset, numbers.languageMaterial);
+    Gameplay::Vorlin::LocalConfig::SetDefaultFont(numbers.languagefontAsset, numbers.languageMaterial);
 
-    using namespace Painting;
+    using namespace Gameplay::Vorlin;
     EventsManager::RegisterEvent<GameStartEvent>(kHandlers, *this, [this](const GameStartEvent&) { OnGameStart(); });
     EventsManager::RegisterEvent<GameLeaveEvent>(kHandlers, *this, [this](const GameLeaveEvent&) { OnGameLeave(); });
     EventsManager::RegisterEvent<GameSaveEvent>(kHandlers, *this, [this](const GameSaveEvent&) { OnGameSave(); });
@@ -126,8 +136,8 @@ void GameViewController::BuildGame() {
     gameManager_->Board().SetBackgroundPaper(Facade::MainConfig().backgroundPaper);
 
     shopWrapper_ = &Engine::Assets::FindTemplate<VorlinShop>().Instantiate();
-    shopWrapper_->Attach(dynamic_cast<Painting::Shop&>(*gameManager_->GetElement<Painting::IShop>()));
-    shopWrapper_->SetLayout();
+    shopWrapper_->Attach(dynamic_cast<Gameplay::Vorlin::Shop&>(*gameManager_->GetElement<Gameplay::Vorlin::IShop>()));
+    shopWrapper_->SetLayout(view);
     shopWrapper_->SetBackButtonDelegate(this);
     CreateOverlays();
     CreateBackground();
@@ -149,7 +159,7 @@ void GameViewController::CreateBackground() {
     background_ = &Engine::SceneObject::Create("Background").AddComponent<Engine::SpriteRenderer>();
     background_->SetSprite(Engine::Sprite::Create(Engine::Texture::Create(pixel)));
     background_->SetSize({DeviceUtility::Width(), DeviceUtility::Height()});
-    background_->SetSortingLayerName(Painting::VorlinGameplayConfig::Instance().sortingLayers.board);
+    background_->SetSortingLayerName(Gameplay::Vorlin::VorlinGameplayConfig::Instance().sortingLayers.board);
     background_->SetSortingOrder(kBackgroundOrder);
     background_->SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
     AddSubObject(background_->Owner());
@@ -180,7 +190,7 @@ void GameViewController::GiveUpOpening() {
 }
 
 void GameViewController::StartMode() {
-    Painting::GameManager& game = *gameManager_;
+    Gameplay::Vorlin::GameManager& game = *gameManager_;
     switch (startGameMode_) {
         case GameMode::ByNumbers:
             return game.Start(std::make_unique<CustomByNumbersMode>(*this), std::make_unique<GameGestures>(*this));
@@ -190,7 +200,7 @@ void GameViewController::StartMode() {
             return game.Start(std::make_unique<VisualizeMode>(*this, VisualizeMode::SpecificButton::Replay, false));
         case GameMode::Tutorial:
             return game.Start(std::make_unique<TutorialMode>(*this),
-                              std::make_unique<Painting::DefaultStaticGameGestures>());
+                              std::make_unique<Gameplay::Vorlin::DefaultStaticGameGestures>());
     }
 }
 
@@ -215,7 +225,7 @@ void GameViewController::FlyThumbnailIn(Callback callback) {
     Engine::LayoutRect& rect = thumbnail.GetLayoutRect();
     RectExtensions::SetRect(rect, *transitionRect_);
 
-    const float side = Painting::BoardConfig::Instance().scale *
+    const float side = Gameplay::Vorlin::BoardConfig::Instance().scale *
                        static_cast<float>(std::min(DeviceUtility::Width(), DeviceUtility::Height()));
     Tweens::NewSequence(MainView())
         .Append(Tweens::Scale(rect, Vec2{side} / transitionRect_->Size(), ShowAnimationDuration()))
@@ -250,7 +260,7 @@ void GameViewController::ToggleHowToPlay(bool show) {
 void GameViewController::SwitchToVisualizeMode() {
     if (left_) return;
     using enum VisualizeMode::SpecificButton;
-    gameManager_->SetGestureDelegate(std::make_unique<Painting::DefaultGameGestures>());
+    gameManager_->SetGestureDelegate(std::make_unique<Gameplay::Vorlin::DefaultGameGestures>());
     gameManager_->SetGameMode(
         std::make_unique<VisualizeMode>(*this, startGameMode_ == GameMode::Free ? BackToGame : Replay, true));
 }
@@ -273,8 +283,8 @@ void GameViewController::TipsButtonPressed() {
     Present(Create<TipsPopupViewController>(true), true);
 }
 
-void GameViewController::OnShopItemLongPress(const Painting::InteractAtShopItemEvent& event) {
-    if (event.interactionType != Painting::InteractionType::LongPress || !event.shopItem->IsUnlocked()) return;
+void GameViewController::OnShopItemLongPress(const Gameplay::Vorlin::InteractAtShopItemEvent& event) {
+    if (event.interactionType != Gameplay::Vorlin::InteractionType::LongPress || !event.shopItem->IsUnlocked()) return;
     DeviceUtility::PlayHapticFeedback();
     gameManager_->gestureManager.Disable();
     Present(Create<GemPopupViewController>(GemPopupType::PaintVorlin, event.shopItem->GetGemId(), true, true), true);
@@ -284,6 +294,8 @@ void GameViewController::OnGameStart() {
     AudioManagerExtensions::Play(AudioEventID::GameLoop, kMusicFade);
     isContinued_ = creation_->HasProgress();
     GameAnalytics::LogStart(*creation_, startGameMode_, isContinued_);
+    // Counted here and again at the leave, so a game counts two: the saved counts and the tutorial hand's limit,
+    // `MaxIntroTutorial`, are in those units.
     if (startGameMode_ != GameMode::Visualize) PlayerProps::IncByNumbersSessionCount();
 }
 
@@ -295,12 +307,12 @@ GameViewController::Callback GameViewController::WhilePlaying(Callback callback)
 
 void GameViewController::SettlePainting() {
     if (auto* byNumbers = dynamic_cast<CustomByNumbersMode*>(gameManager_->GameMode())) return byNumbers->Settle();
-    Painting::AnimationsManager::CompleteAllPaintingSequences();
+    Gameplay::Vorlin::AnimationsManager::CompleteAllPaintingSequences();
 }
 
 void GameViewController::SaveOnInterruption() {
     // The visualize mode changes nothing, and its replay should play on.
-    const Painting::IGameMode* mode = gameManager_->GameMode();
+    const Gameplay::Vorlin::IGameMode* mode = gameManager_->GameMode();
     if (!mode || !gameManager_->HasBoard() || dynamic_cast<const VisualizeMode*>(mode)) return;
     SettlePainting();
     gameManager_->SaveProgress();
@@ -330,6 +342,7 @@ void GameViewController::OnGameLeave() {
     EndPlay();
     const bool isCompleted = gameManager_->Board().IsCompleted();
     GameAnalytics::LogEnd(*creation_, startGameMode_, isContinued_, isCompleted);
+    // The game's second count; see `OnGameStart`.
     if (startGameMode_ != GameMode::Visualize) PlayerProps::IncByNumbersSessionCount();
 
     if (validationAwaiter) return validationAwaiter->OnAnswer(*this, isCompleted);

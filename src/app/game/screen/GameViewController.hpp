@@ -8,7 +8,6 @@
 
 #include "app/data/messages/IValidationAwaiter.hpp"
 #include "app/data/records/Records.hpp"
-#include "app/game/Painting.hpp"
 #include "app/game/screen/GameMode.hpp"
 #include "app/game/screen/IColorable.hpp"
 #include "app/game/screen/IMessageDisplayer.hpp"
@@ -63,6 +62,10 @@ public:
                        std::shared_ptr<Engine::Texture> transitionTexture);
     ~GameViewController() override;
 
+    /// The first-launch tutorial, on a restarted creation of its picture's first colour model. None when the content
+    /// lacks either.
+    static GameViewController* CreateTutorial();
+
     /// Is told whether the board is complete, and dismisses the screen. Without one, the screen dismisses itself.
     Handle<IValidationAwaiter> validationAwaiter;
 
@@ -70,7 +73,7 @@ public:
     const CreationPtr& GetCreation() const { return creation_; }
     /// The thumbnail lent by the screen that opened the game, if any.
     const std::shared_ptr<Engine::Texture>& TransitionTexture() const { return transitionTexture_; }
-    Painting::GameManager& Manager() const { return *gameManager_; }
+    Gameplay::Vorlin::GameManager& Manager() const { return *gameManager_; }
     /// These exist from the loading of the view to its disappearance.
     VorlinShop& ShopWrapper() const { return *shopWrapper_; }
     GameCompleteView& CompleteView() const { return *completeView_; }
@@ -143,7 +146,7 @@ private:
     void OnGameStart();
     void OnGameLeave();
     void OnGameSave();
-    void OnShopItemLongPress(const Painting::InteractAtShopItemEvent& event);
+    void OnShopItemLongPress(const Gameplay::Vorlin::InteractAtShopItemEvent& event);
 
     /// Lands every gem, and ends a magic fill or a step change that is under way.
     void SettlePainting();
@@ -153,7 +156,7 @@ private:
 
     CreationPtr creation_;
     GameMode startGameMode_;
-    std::unique_ptr<Painting::GameManager> gameManager_;
+    std::unique_ptr<Gameplay::Vorlin::GameManager> gameManager_;
     std::optional<Rect> transitionRect_;
     std::shared_ptr<Engine::Texture> transitionTexture_;
 

@@ -49,8 +49,8 @@ Engine::Camera& ViewportCamera() {
 
 Sequence GameViewController::StartFade(Color color, bool showEmboss) {
     currentColor_ = color;
-    Painting::BoardView& board = gameManager_->Board();
-    const auto& slots = Painting::BoardConfig::Instance();
+    Gameplay::Vorlin::BoardView& board = gameManager_->Board();
+    const auto& slots = Gameplay::Vorlin::BoardConfig::Instance();
     const float duration = Facade::MainConfig().VorlinColorFadeDuration;
 
     Tweens::Kill(kThemeTweenId);
@@ -118,7 +118,7 @@ void GameViewController::ToggleCompleteView(Callback callback) {
 }
 
 Engine::Camera& GameViewController::UpdateViewportCamera() {
-    const Painting::BoardView& board = gameManager_->Board();
+    const Gameplay::Vorlin::BoardView& board = gameManager_->Board();
     const Engine::Transform& placement = board.GetTransform();
     Engine::Camera& camera = ViewportCamera();
     camera.GetTransform().SetPosition(placement.Position());
@@ -152,7 +152,7 @@ Engine::Bytes GameViewController::GenerateJPEG() {
     const int width = camera.PixelWidth();
     const int height = camera.PixelHeight();
     const int side =
-        static_cast<int>(Painting::BoardConfig::Instance().scale * static_cast<float>(std::min(width, height)));
+        static_cast<int>(Gameplay::Vorlin::BoardConfig::Instance().scale * static_cast<float>(std::min(width, height)));
     const Vec2 corner{(width - side) / 2, (height - side) / 2};
     const Rect square{corner.x, corner.y, static_cast<float>(side), static_cast<float>(side)};
     return Social::ScreenshotController::CaptureJPG(camera, square, kPreviewQuality);

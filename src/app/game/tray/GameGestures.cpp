@@ -7,15 +7,15 @@
 
 namespace Pelmar::Vorlin {
 
-void GameGestures::OnPanStart(Engine::PanGesture& gesture, Painting::GameGestureCollider& target) {
+void GameGestures::OnPanStart(Engine::PanGesture& gesture, Gameplay::Vorlin::GameGestureCollider& target) {
     if (!TryToggleShop(gesture)) DefaultGameGestures::OnPanStart(gesture, target);
 }
 
-void GameGestures::OnPanStart(Engine::PanGesture& gesture, Painting::IShop& target) {
+void GameGestures::OnPanStart(Engine::PanGesture& gesture, Gameplay::Vorlin::IShop& target) {
     if (!TryToggleShop(gesture)) DefaultGameGestures::OnPanStart(gesture, target);
 }
 
-void GameGestures::OnPanStart(Engine::PanGesture& gesture, Painting::IShopItem& target) {
+void GameGestures::OnPanStart(Engine::PanGesture& gesture, Gameplay::Vorlin::IShopItem& target) {
     const bool upwards = gesture.Distance().y > 0;
     if (!upwards || !TryToggleShop(gesture)) DefaultGameGestures::OnPanStart(gesture, target);
 }
@@ -23,7 +23,8 @@ void GameGestures::OnPanStart(Engine::PanGesture& gesture, Painting::IShopItem& 
 bool GameGestures::TryToggleShop(const Engine::PanGesture& gesture) {
     VorlinShop& bar = controller_.ShopWrapper();
     const float belowTop = static_cast<float>(Engine::Screen::Height()) - gesture.Focus().y;
-    if (!Painting::GestureManager::IsVertical(gesture) || belowTop > bar.InnerHeight() * DeviceUtility::ScaleFactor())
+    if (!Gameplay::Vorlin::GestureManager::IsVertical(gesture) ||
+        belowTop > bar.InnerHeight() * DeviceUtility::ScaleFactor())
         return false;
     bar.ToggleShop(gesture.Distance().y < 0, true);
     return true;

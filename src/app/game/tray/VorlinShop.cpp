@@ -11,7 +11,6 @@
 #include "engine/rendering/SpriteRenderer.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/tweens/Tweens.hpp"
-#include "painting/session/GameManager.hpp"
 #include "painting/shop/Shop.hpp"
 #include "painting/shop/ShopConfig.hpp"
 #include "ui/buttons/PelmarButton.hpp"
@@ -95,21 +94,21 @@ VorlinShop& VorlinShop::Build() {
     return bar;
 }
 
-void VorlinShop::Attach(Painting::Shop& shop) {
+void VorlinShop::Attach(Gameplay::Vorlin::Shop& shop) {
     shop_ = &shop;
     GetTransform().SetParent(shop.GetTransform().Parent());
     shop.GetTransform().SetParent(container_);
 }
 
-void VorlinShop::SetLayout() {
+void VorlinShop::SetLayout(const UI::UIView& viewport) {
     if (!Log::Assert(static_cast<bool>(shop_), "VorlinShop.Attach has not been called")) return;
     SetUpButtons();
 
-    const auto& config = Painting::VorlinShopConfig::Instance();
+    const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
     const float buttonsTop = DeviceUtility::SafeAreaInset().top + config.buttonsMargin.y;
     const float row = config.buttonsHeight + config.buttonsMargin.y;
-    PlaceBand(buttonsTop + row);
-    PlaceButtons(buttonsTop);
+    PlaceBand(buttonsTop + row, Extensions::Width(viewport));
+    PlaceButtons(buttonsTop, Extensions::Size(viewport));
     height_ = innerHeight_ + config.buttonsMargin.y + row;
     GetTransform().SetPosition({0, static_cast<float>(DeviceUtility::Height()) / 2});
 
@@ -140,11 +139,10 @@ void VorlinShop::SetUpButtons() {
     forward(skipButton_, &IBasicButtonsDelegate::SkipButtonPressed);
 }
 
-void VorlinShop::PlaceBand(float top) {
-    const auto& config = Painting::VorlinShopConfig::Instance();
-    const float width = Extensions::Width(Painting::GameManager::Instance().GetViewport());
+void VorlinShop::PlaceBand(float top, float width) {
+    const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
     const float trayTop = top + config.topShadowHeight;
-    const float trayBottom = trayTop + Painting::ShopConfig::Instance().height;
+    const float trayBottom = trayTop + Gameplay::Vorlin::ShopConfig::Instance().height;
     innerHeight_ = trayBottom + config.bottomShadowHeight;
 
     const auto span = [width](Engine::SpriteRenderer* strip, float from, float to) {
@@ -163,10 +161,10 @@ void VorlinShop::PlaceBand(float top) {
     shop_->Collider().offset = {0, trayTop - innerHeight_ / 2};
 }
 
-void VorlinShop::PlaceButtons(float top) {
-    const Vec2 margin = Painting::VorlinShopConfig::Instance().buttonsMargin;
+void VorlinShop::PlaceButtons(float top, Vec2 viewport) {
+    const Vec2 margin = Gameplay::Vorlin::VorlinShopConfig::Instance().buttonsMargin;
     for (Engine::LayoutRect* canvas : {canvas_, independantCanvas_}) {
-        canvas->Pin(UI::Anchor::kTop, {0, 0}, Extensions::Size(Painting::GameManager::Instance().GetViewport()));
+        canvas->Pin(UI::Anchor::kTop, {0, 0}, viewport);
     }
     backButton_->GetLayoutRect().SetAnchoredPosition({margin.x, -top});
     magicGemButton_->GetLayoutRect().SetAnchoredPosition({0, -top});
@@ -181,7 +179,7 @@ void VorlinShop::SetCounter(int value) {
 
 void VorlinShop::ToggleShop(bool show, bool animate, ToggleCallback callback) {
     ToggleComponent(*container_, show, animate, [this, show, animate, callback = std::move(callback)](bool changed) {
-        if (show && animate && changed) shop_->ShakeAll(Painting::Shop::ShakeDirection::Top);
+        if (show && animate && changed) shop_->ShakeAll(Gameplay::Vorlin::Shop::ShakeDirection::Top);
         if (callback) callback(changed);
     });
 }
@@ -234,7 +232,7 @@ void VorlinShop::UncheckedToggleComponent(Engine::Transform& part, bool show, bo
         if (callback) callback(true);
     };
     if (animate) {
-        const auto& config = Painting::VorlinShopConfig::Instance();
+        const auto& config = Gameplay::Vorlin::VorlinShopConfig::Instance();
         Tweens::LocalMoveY(part, target, config.toggleDuration)
             .SetEase(config.toggleEase)
             .SetId(id)

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "app/game/Painting.hpp"
 #include "engine/math/Vector.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "engine/scene/Component.hpp"
@@ -15,6 +14,7 @@ class SpriteRenderer;
 namespace Pelmar::UI {
 class BetterButton;
 class PelmarButton;
+class UIView;
 }  // namespace Pelmar::UI
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -55,11 +55,11 @@ public:
     static VorlinShop& Build();
 
     /// Takes the tray's place in the scene, and the tray into the band.
-    void Attach(Painting::Shop& shop);
-    /// Once, after `Attach`. Only the back button shows at first.
-    void SetLayout();
+    void Attach(Gameplay::Vorlin::Shop& shop);
+    /// Once, after `Attach`, across the top of the game's viewport. Only the back button shows at first.
+    void SetLayout(const UI::UIView& viewport);
 
-    Painting::Shop& GetShop() const { return *shop_; }
+    Gameplay::Vorlin::Shop& GetShop() const { return *shop_; }
     UI::BetterButton& BackButton() const { return *backButton_; }
     UI::PelmarButton& NextButton() const { return *nextButton_; }
     UI::PelmarButton& MagicGemButton() const { return *magicGemButton_; }
@@ -92,11 +92,11 @@ private:
     void UncheckedToggleComponent(Engine::Transform& part, bool show, bool animate, ToggleCallback callback);
     void SaveState(const Engine::Transform& part, bool show) { state_[&part] = show; }
     void SetUpButtons();
-    void PlaceBand(float top);
-    void PlaceButtons(float top);
+    void PlaceBand(float top, float width);
+    void PlaceButtons(float top, Vec2 viewport);
 
     std::map<const Engine::Transform*, bool> state_;
-    Handle<Painting::Shop> shop_;
+    Handle<Gameplay::Vorlin::Shop> shop_;
     Engine::Transform* container_ = nullptr;
     Engine::SpriteRenderer* background_ = nullptr;
     /// The lining on which the gems lie, between the two shadows.

@@ -69,8 +69,8 @@ private:
     VorlinViewCell* CellAt(UI::IndexPath indexPath) const;
 
     std::string title_;
-    DateGridView* categoryGridHeaderView_ = nullptr;
-    DateGridCollectionView* collectionView_ = nullptr;
+    Handle<DateGridView> categoryGridHeaderView_;
+    Handle<DateGridCollectionView> collectionView_;
     Vec2 itemSize_{1, 1};
     std::vector<DateGridData> dateGridDataList_;
     Engine::DateTime focusDateTime_;

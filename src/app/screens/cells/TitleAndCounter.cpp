@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/data/fonts/TextExtensions.hpp"
+#include "engine/text/labels/Label.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/views/UIView.hpp"
 
 namespace Pelmar::Vorlin {
 

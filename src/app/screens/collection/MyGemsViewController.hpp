@@ -34,7 +34,7 @@ public:
 
     void TabBarOnClickAction() override;
     /// Scrolls back to the top.
-    void TabBarOnRefreshController();
+    void TabBarOnRefreshController() override;
 
     void PresentGemPopup(GemPopupType type, const Gems::GemInfos& gemInfos, bool isUnlocked);
     /// The pictures that use a gem of the main pack, or those that come with a special gem.

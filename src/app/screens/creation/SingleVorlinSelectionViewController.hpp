@@ -49,7 +49,7 @@ private:
 
     void LaunchByNumbers(const CreationPtr& creation);
 
-    SingleVorlinSelectionView* view_ = nullptr;
+    Handle<SingleVorlinSelectionView> view_;
     CreationPtr creation_;
     PictureOnScreen origin_;
 };

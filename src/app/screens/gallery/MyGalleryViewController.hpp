@@ -22,7 +22,7 @@ public:
 
     void TabBarOnClickAction() override;
     /// The gallery's tab has been tapped while selected: the grid returns to its top.
-    void TabBarOnRefreshController();
+    void TabBarOnRefreshController() override;
     /// False when no gem waits for its recap.
     bool TryPresentCollectGemRecap();
 
@@ -43,9 +43,9 @@ private:
     void PlaceGrid();
     void ShowSection(int index);
 
-    MyGalleryTitleView* titleView_ = nullptr;
-    MyGallerySectionView* sectionView_ = nullptr;
-    MyGalleryCollectionView* collectionView_ = nullptr;
+    Handle<MyGalleryTitleView> titleView_;
+    Handle<MyGallerySectionView> sectionView_;
+    Handle<MyGalleryCollectionView> collectionView_;
     Vec2 itemSize_{100, 100};
     std::vector<CreationIds> creationIDs_;
     int sectionIndex_ = 0;

@@ -74,8 +74,8 @@ private:
     void ExplainVeiledPicture(int item);
 
     MODE mode_ = MODE::DRAWING;
-    CategoryGridView* categoryGridHeaderView_ = nullptr;
-    CategoryGridCollectionView* collectionView_ = nullptr;
+    Handle<CategoryGridView> categoryGridHeaderView_;
+    Handle<CategoryGridCollectionView> collectionView_;
     Vec2 itemSize_{1, 1};
     std::vector<DrawingPtr> drawings_;
     std::vector<ByNumbersPtr> byNumbers_;

@@ -3,6 +3,7 @@
 #include "app/data/config/Facade.hpp"
 #include "app/screens/cells/PictureCard.hpp"
 #include "engine/interface/images/RawImage.hpp"
+#include "engine/text/labels/Label.hpp"
 
 namespace Pelmar::Vorlin {
 

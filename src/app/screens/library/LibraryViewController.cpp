@@ -96,6 +96,8 @@ void LibraryViewController::RegisterNotifications() {
     if (Social::DeepLinkManager* links = Social::DeepLinkManager::Instance()) {
         links->OnDeepLinkEvent.Subscribe(*this, [this](const auto& payload) { OnDeepLinkActivated(payload); });
     }
+    // A plain message, which the start's log filter hides; with the filter lowered it shows that the library, the only
+    // listener of links, now hears them.
     Log::Message("DeepLinkEvent REGISTER");
 }
 
@@ -207,6 +209,8 @@ void LibraryViewController::OnBannerClick(const BannerData& data) {
 }
 
 void LibraryViewController::OnCategoryBannerSelected(const VorlinCategory& category) {
+    // Again, over the click that every banner plays: the two make the louder click that a category banner has always
+    // had.
     AudioManagerExtensions::Play(AudioEventID::ClickVorlin);
     Present(Create<CategoryGridViewController>(category), true);
 }

@@ -45,7 +45,7 @@ public:
 
     void TabBarOnClickAction() override;
     /// Scrolls back to the top.
-    void TabBarOnRefreshController();
+    void TabBarOnRefreshController() override;
     /// The next appearance shows no popup.
     void TemporaryDisablePopup() { popupTemporaryDisabled_ = true; }
     void OnBannerClick(const BannerData& data);
@@ -105,9 +105,9 @@ private:
     void OnKalderBannerSelected();
     void PresentDateGridView(const Engine::DateTime& focusDateTime);
 
-    LibraryHeaderView* headerView_ = nullptr;
-    LibraryBannerView* bannerView_ = nullptr;
-    LibraryCollectionView* gemCollectionView_ = nullptr;
+    Handle<LibraryHeaderView> headerView_;
+    Handle<LibraryBannerView> bannerView_;
+    Handle<LibraryCollectionView> gemCollectionView_;
     /// Where each category's strip stood when its cell was reused.
     std::map<std::string, float> scrollPositions_;
     std::vector<BannerData> bannerDatas_;

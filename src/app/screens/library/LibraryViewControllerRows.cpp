@@ -132,7 +132,7 @@ int LibraryViewController::GetCompletedByNumbersInfo(const VorlinCategory& categ
 }
 
 bool LibraryViewController::IsList(const UI::UICollectionView& collection) const {
-    return &collection == gemCollectionView_;
+    return &collection == gemCollectionView_.Get();
 }
 
 int LibraryViewController::NumberOfSections(UI::UICollectionView& collection) {

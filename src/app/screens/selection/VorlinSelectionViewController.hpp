@@ -57,7 +57,7 @@ protected:
     /// With `from`, the picture flies to the board.
     void PresentGame(const CreationPtr& creation, GameMode mode, const std::optional<PictureOnScreen>& from);
 
-    BottomButtonCreationView* buttonCreationView_ = nullptr;
+    Handle<BottomButtonCreationView> buttonCreationView_;
     Vec2 itemSize_{400, 400};
 
 private:

@@ -8,8 +8,6 @@
 #include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
-#include "app/data/records/Creation.hpp"
-#include "app/data/records/Drawing.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/screens/contact/ContactViewController.hpp"
 #include "app/screens/settings/LegalPages.hpp"
@@ -179,14 +177,12 @@ void SettingsViewController::DidSelectItemAt(UI::UICollectionView& /*collection*
 }
 
 void SettingsViewController::PresentTutorialView() {
-    const std::string& drawingID = Facade::MainConfig().TutoDrawingID;
-    const DrawingPtr drawing = Drawing::Get(drawingID);
-    const ByNumbersPtr colorModel = drawing ? drawing->GetFirstByNumbers() : nullptr;
-    if (!Log::Assert(colorModel != nullptr, "The content lacks the tutorial picture {}", drawingID)) return;
-
-    const CreationPtr creation = Creation::GetOrCreate(*colorModel);
-    creation->Restart();
-    Present(Create<GameViewController>(creation, GameMode::Tutorial), true);
+    GameViewController* game = GameViewController::CreateTutorial();
+    if (!Log::Assert(game != nullptr, "The content lacks the tutorial picture {}",
+                     Facade::MainConfig().TutoDrawingID)) {
+        return;
+    }
+    Present(*game, true);
 }
 
 void SettingsViewController::PresentTipsPopup() {

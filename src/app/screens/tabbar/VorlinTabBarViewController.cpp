@@ -43,22 +43,7 @@ Vec2 VorlinTabBarViewController::GetBadgePosition(int index) const {
 void VorlinTabBarViewController::OnIndexSelected(int index, bool alreadySelected) {
     UI::TabBarViewController::OnIndexSelected(index, alreadySelected);
     DeviceUtility::PlayHapticFeedback();
-    if (!alreadySelected) return;
-
-    UI::UIViewController* tab = controllers_.at(index).Get();
-    switch (index) {
-        case kLibraryTab:
-            static_cast<LibraryViewController&>(*tab).TabBarOnRefreshController();
-            break;
-        case kGemsTab:
-            static_cast<MyGemsViewController&>(*tab).TabBarOnRefreshController();
-            break;
-        case kGalleryTab:
-            static_cast<MyGalleryViewController&>(*tab).TabBarOnRefreshController();
-            break;
-        default:
-            break;
-    }
+    if (alreadySelected) controllers_.at(index)->TabBarOnRefreshController();
 }
 
 void VorlinTabBarViewController::RegisterNotifications() {

@@ -58,7 +58,7 @@ private:
     /// None when the card is out of view.
     std::optional<PictureOnScreen> PictureOnCard(UI::IndexPath indexPath) const;
 
-    MultipleVorlinSelectionCollectionView* collectionView_ = nullptr;
+    Handle<MultipleVorlinSelectionCollectionView> collectionView_;
     DrawingPtr drawing_;
     std::vector<ByNumbersPtr> byNumbers_;
     /// The creation that the player acted on last.

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/AppAssets.hpp"
+#include "app/data/config/AssetSingleton.hpp"
 #include "app/data/config/ColorTheme.hpp"
 #include "app/data/config/Facade.hpp"
 #include "app/data/config/MainConfig.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "engine/assets/Assets.hpp"
 #include "support/GameTest.hpp"
+#include "support/RuntimeTest.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -62,6 +65,35 @@ TEST(ConfigTest, AViewIsLookedUpUnderItsOwnClass) {
 
     const GenericConfigEntry<float> plain(5);
     EXPECT_EQ(config.ReadAs(plain, ContactView()), 5);
+}
+
+/// An asset that counts the times that it has been initialised.
+struct CountingAsset final : AssetSingleton<CountingAsset> {
+    int version = 0;
+    int inits = 0;
+
+protected:
+    void Init() override { ++inits; }
+};
+
+void RegisterCountingAsset(int version) {
+    Engine::Assets::RegisterSettings<CountingAsset>(Engine::NameOf<CountingAsset>().shortName, [version] {
+        CountingAsset asset;
+        asset.version = version;
+        return asset;
+    });
+}
+
+class AssetSingletonTest : public Testing::RuntimeTest {};
+
+TEST_F(AssetSingletonTest, AnAssetIsInitialisedOnceAndAnAssetRegisteredAgainIsReadAnew) {
+    RegisterCountingAsset(1);
+    EXPECT_EQ(CountingAsset::Instance().version, 1);
+    EXPECT_EQ(CountingAsset::Instance().inits, 1);
+
+    RegisterCountingAsset(2);
+    EXPECT_EQ(CountingAsset::Instance().version, 2);
+    EXPECT_EQ(CountingAsset::Instance().inits, 1);
 }
 
 class MainConfigTest : public Testing::GameTest {

@@ -243,7 +243,7 @@ TEST_F(DamagedDataTest, APictureThatCannotOpenLeavesThePlayerOnThePopupWithAMess
         const auto errors = log.TakeErrors();
         EXPECT_THAT(errors, ElementsAre(HasSubstr("is not loaded")));
         EXPECT_FALSE(Testing::Player::IsInGame());
-        EXPECT_TRUE(FindAll<Vorlin::Painting::BoardView>().empty());
+        EXPECT_TRUE(FindAll<Gameplay::Vorlin::BoardView>().empty());
         ASSERT_NE(FindScreen<Vorlin::InfoPopupViewController>(), nullptr);
         TapLabel("This picture cannot be opened.");
         Tap(*Get<Vorlin::InfoPopupView>().Owner().FindInChildren<UI::PelmarButton>());
