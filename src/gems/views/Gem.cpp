@@ -99,7 +99,9 @@ const Engine::MaterialPtr& Gem::SharedSparkleMaterial() {
 }
 
 Vec2 Gem::ShadowLocalOffset() const {
-    return Rotated(-gemInfos_->shadowOffset * ParentRatio(), -GetTransform().Angle());
+    // Turned back by the gem's angle.
+    const Vec2 turn = GetTransform().WorldTurn();
+    return Rotated(-gemInfos_->shadowOffset * ParentRatio(), Vec2{turn.x, -turn.y});
 }
 
 void Gem::OnEnable() {
