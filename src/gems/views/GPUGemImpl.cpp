@@ -86,7 +86,7 @@ void GPUGemImpl::SetSortingLayer(std::string_view layerName) {
 }
 
 void GPUGemImpl::UpdateGem() {
-    const Engine::Transform& transform = GetTransform();
+    const Engine::Transform& transform = OwnTransform();
     const Vec4 prs = PRSOf(transform);
     GPURendererGemBlur::SetPRS(gpuSpriteGemBlur_, prs);
     if (gpuSpriteSparkle_.IsInitialized() && GPURendererSparkle::IsBlinking(gpuSpriteSparkle_))
@@ -106,7 +106,7 @@ void GPUGemImpl::TryBlinkSparkle() {
     const Vec2* position = gemInfos_->sparklesInfos.SparkleOnFrame(FrameIndex());
     if (!position || GPURendererSparkle::IsBlinking(gpuSpriteSparkle_)) return;
 
-    const Engine::Transform& transform = GetTransform();
+    const Engine::Transform& transform = OwnTransform();
     currentSparkleLocalOffset_ = *position * ParentRatio();
     currentSparkleLocalAngle_ = Engine::Random::Range(0.f, 360.f);
     GPURendererSparkle::StartBlinking(gpuSpriteSparkle_, transform.Angle() + currentSparkleLocalAngle_,

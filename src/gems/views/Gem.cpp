@@ -37,6 +37,7 @@ Engine::SceneObject& Gem::CreateGemObject(std::string_view gemID, Engine::Transf
 }
 
 void Gem::Init(std::string_view gemID) {
+    transform_ = &GetTransform();
     randomVirtualRotation_ = Engine::Random::Value();
     CreateHierarchy();
     SetGemData(gemID);
@@ -100,11 +101,12 @@ const Engine::MaterialPtr& Gem::SharedSparkleMaterial() {
 
 Vec2 Gem::ShadowLocalOffset() const {
     // Turned back by the gem's angle.
-    const Vec2 turn = GetTransform().WorldTurn();
+    const Vec2 turn = OwnTransform().WorldTurn();
     return Rotated(-gemInfos_->shadowOffset * ParentRatio(), Vec2{turn.x, -turn.y});
 }
 
 void Gem::OnEnable() {
+    transform_ = &GetTransform();
     GemManager::Instance().AddGem(*this);
 }
 
