@@ -2,11 +2,6 @@
 
 namespace Pelmar::Engine {
 
-Affine Affine::Placement(Vec2 position, float degrees, Vec2 scale) {
-    const Vec2 right = degrees == 0 ? Vec2{1, 0} : Rotated({1, 0}, degrees);
-    return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
-}
-
 Rect Affine::MapBounds(const Rect& rect) const {
     const Vec2 size{std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height),
                     std::abs(xAxis.y * rect.width) + std::abs(yAxis.y * rect.height)};

@@ -11,7 +11,15 @@ struct Affine {
     Vec2 origin{0, 0};
 
     /// Scales, then turns anticlockwise, then moves.
-    static Affine Placement(Vec2 position, float degrees, Vec2 scale);
+    static Affine Placement(Vec2 position, float degrees, Vec2 scale) {
+        return Placement(position, Turn(degrees), scale);
+    }
+    /// The same, with the turn given as `Turn(degrees)`, for whoever keeps it.
+    static Affine Placement(Vec2 position, Vec2 turn, Vec2 scale) {
+        return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};
+    }
+    /// The unit x vector turned anticlockwise.
+    static Vec2 Turn(float degrees) { return degrees == 0 ? Vec2{1, 0} : Rotated({1, 0}, degrees); }
 
     Vec2 MapVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
     Vec2 MapPoint(Vec2 point) const { return MapVector(point) + origin; }

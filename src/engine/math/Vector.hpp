@@ -63,11 +63,19 @@ inline Vec2 Normalized(Vec2 vector) {
     return length > 0 ? vector / length : Vec2{0, 0};
 }
 
+/// The cosine and the sine of an angle, for turning many vectors by it.
+inline Vec2 TurnOf(float degrees) {
+    return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
+}
+
+/// Turned anticlockwise by the angle of `TurnOf`.
+inline Vec2 Rotated(Vec2 vector, Vec2 turn) {
+    return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x};
+}
+
 /// Turned anticlockwise.
 inline Vec2 Rotated(Vec2 vector, float degrees) {
-    const float cosine = std::cos(degrees * kRadiansPerDegree);
-    const float sine = std::sin(degrees * kRadiansPerDegree);
-    return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
+    return Rotated(vector, TurnOf(degrees));
 }
 
 inline bool NearlyEqual(Vec2 a, Vec2 b) {

@@ -24,7 +24,9 @@ void Transform::SetLocalPosition(Vec2 position) {
 
 void Transform::SetLocalAngle(float degrees) {
     const float angle = Wrap(degrees, kFullTurnDegrees);
-    if (std::exchange(localAngle_, angle) != angle) MarkMoved();
+    if (std::exchange(localAngle_, angle) == angle) return;
+    localTurn_ = Affine::Turn(angle);
+    MarkMoved();
 }
 
 void Transform::SetLocalScale(Vec2 scale) {
@@ -83,10 +85,13 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::RefreshWorld() const {
-    const WorldPlacement outer = parent_ ? parent_->World() : WorldPlacement{};
-    world_.matrix = outer.matrix * Affine::Placement(localPosition_, localAngle_, localScale_);
+    static const WorldPlacement kRoot;
+    const WorldPlacement& outer = parent_ ? parent_->World() : kRoot;
+    world_.matrix = outer.matrix * Affine::Placement(localPosition_, localTurn_, localScale_);
     world_.scale = outer.scale * localScale_;
-    world_.angle = Wrap(outer.angle + localAngle_ * TurnDirection(outer.scale), kFullTurnDegrees);
+    const float direction = TurnDirection(outer.scale);
+    world_.angle = Wrap(outer.angle + localAngle_ * direction, kFullTurnDegrees);
+    world_.turn = Rotated(outer.turn, Vec2{localTurn_.x, localTurn_.y * direction});
     ++world_.version;
     stale_ = false;
 }

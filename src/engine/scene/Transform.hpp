@@ -26,6 +26,8 @@ public:
     Vec2 Position() const { return LocalToWorld().origin; }
     void SetPosition(Vec2 position);
     float Angle() const { return World().angle; }
+    /// `TurnOf(Angle())`, but for rounding, kept so that turning by it needs no trigonometry.
+    Vec2 WorldTurn() const { return World().turn; }
     void SetAngle(float degrees);
     /// The product of the scales up to the root, signs included.
     Vec2 WorldScale() const { return World().scale; }
@@ -68,6 +70,7 @@ private:
         Affine matrix;
         Vec2 scale{1, 1};
         float angle = 0;
+        Vec2 turn{1, 0};
         std::uint32_t version = 0;
     };
 
@@ -83,6 +86,8 @@ private:
     Vec2 localPosition_{0, 0};
     Vec2 localScale_{1, 1};
     float localAngle_ = 0;
+    /// `Affine::Turn(localAngle_)`, so that a refresh needs no trigonometry.
+    Vec2 localTurn_{1, 0};
     mutable WorldPlacement world_;
     // When a transform is stale, it and all its descendants are both stale and changed.
     mutable bool stale_ = true;

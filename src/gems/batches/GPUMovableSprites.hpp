@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/rendering/MeshRenderer.hpp"
@@ -29,12 +30,12 @@ public:
     static void SetRotation(const GPUSprite& sprite, float radianAngle) { PRS(sprite).z = radianAngle; }
     static void SetScale(const GPUSprite& sprite, float scale) { PRS(sprite).w = scale; }
 
-    static float GetAlpha(const GPUSprite& sprite) { return SizeAlpha(sprite).x; }
+    static float GetAlpha(const GPUSprite& sprite) { return SizeAlphaOf(sprite).x; }
     static void SetAlpha(const GPUSprite& sprite, float alpha) { SizeAlpha(sprite).x = alpha; }
     /// In world units, before the scale.
-    static Vec2 GetSize(const GPUSprite& sprite) { return {SizeAlpha(sprite).y, SizeAlpha(sprite).z}; }
+    static Vec2 GetSize(const GPUSprite& sprite) { return {SizeAlphaOf(sprite).y, SizeAlphaOf(sprite).z}; }
     static void SetSize(const GPUSprite& sprite, Vec2 size) {
-        SizeAlpha(sprite) = {GetAlpha(sprite), size, SizeAlpha(sprite).w};
+        SizeAlpha(sprite) = {GetAlpha(sprite), size, SizeAlphaOf(sprite).w};
     }
 
     /// Gives the slot back. A batch left empty is hidden, and stays until the next clean-up.
@@ -65,12 +66,19 @@ protected:
     }
 
     static Vec4& PRS(const GPUSprite& sprite) { return sprite.Renderer->dataPRS_[sprite.index]; }
-    static Vec4& SizeAlpha(const GPUSprite& sprite) { return sprite.Renderer->dataSizeAlphas_[sprite.index]; }
+    /// For writing: the batch then compares the array with its last upload.
+    static Vec4& SizeAlpha(const GPUSprite& sprite) {
+        T& batch = *sprite.Renderer;
+        batch.sizeAlphasWritten_ = true;
+        return batch.dataSizeAlphas_[sprite.index];
+    }
+    static const Vec4& SizeAlphaOf(const GPUSprite& sprite) { return sprite.Renderer->dataSizeAlphas_[sprite.index]; }
 
     GPUSprite AddNewGPUSprite(Vec2 sizeInUnit, Vec4 prs, float alpha = 1) {
         const GPUSprite sprite = this->TakeSlot();
         dataPRS_[sprite.index] = prs;
         dataSizeAlphas_[sprite.index] = {alpha, sizeInUnit, 0};
+        sizeAlphasWritten_ = true;
         return sprite;
     }
 
@@ -88,12 +96,15 @@ protected:
 
     void UploadSprites(std::string_view prsName, std::string_view sizeAlphaName) {
         this->Upload(prsName, dataPRS_);
-        this->Upload(sizeAlphaName, dataSizeAlphas_);
+        this->Upload(sizeAlphaName, dataSizeAlphas_, std::exchange(sizeAlphasWritten_, false));
     }
 
     std::vector<Vec4> dataPRS_;
     /// The alpha, which is 0 in a free slot; the width; the height; and a value that the batch type gives a meaning.
     std::vector<Vec4> dataSizeAlphas_;
+    /// Whether `dataSizeAlphas_` may differ from its last upload. Sizes and alphas rarely change, so most frames
+    /// need not compare them.
+    bool sizeAlphasWritten_ = true;
 };
 
 }  // namespace Pelmar::Gems

@@ -21,7 +21,11 @@ void GPURendererSparkle::StartBlinking(const GPUSprite& sprite, float angleDeg, 
 
 void GPURendererSparkle::RendererLateUpdate() {
     const float fade = kFadeSpeed * Engine::Time::Delta();
-    for (Vec4& sizeAlpha : dataSizeAlphas_) sizeAlpha.x = std::max(sizeAlpha.x - fade, 0.f);
+    for (Vec4& sizeAlpha : dataSizeAlphas_) {
+        if (sizeAlpha.x == 0) continue;
+        sizeAlpha.x = std::max(sizeAlpha.x - fade, 0.f);
+        sizeAlphasWritten_ = true;
+    }
     UploadSprites("_PRS_Sparkle", "_SizeAlpha_Sparkle");
 }
 

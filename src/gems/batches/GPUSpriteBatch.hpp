@@ -92,8 +92,9 @@ protected:
     void MarkSpriteSlotDeleted(int index);
 
     /// Hands the shader the part of an array that holds sprites. The draws keep what they were handed, so that it is
-    /// copied once, and only when it has changed.
-    void Upload(std::string_view name, std::span<const Vec4> entries);
+    /// copied once, and only when it has changed; unless `maybeChanged`, it is taken as unchanged since the last
+    /// upload of as many entries.
+    void Upload(std::string_view name, std::span<const Vec4> entries, bool maybeChanged = true);
 
 private:
     friend class GPUBatchList;

@@ -16,10 +16,16 @@ struct SparkleInfos {
 
     /// The sparkle of frame k shows from k - 0.25 up to k + 0.25.
     std::optional<Vec2> IsSparkleOnFrame(float frame) const {
-        if (frame < 0) return std::nullopt;
+        const Vec2* position = SparkleOnFrame(frame);
+        return position ? std::optional(*position) : std::nullopt;
+    }
+    /// The same without a copy, for the loop over every gem; none when no sparkle shows.
+    const Vec2* SparkleOnFrame(float frame) const {
+        if (frame < 0) return nullptr;
         const float shifted = frame + 0.25f;
         const auto index = static_cast<unsigned>(shifted);
-        return index < Frames.size() && shifted - static_cast<float>(index) < 0.5f ? Frames[index] : std::nullopt;
+        if (index >= Frames.size() || shifted - static_cast<float>(index) >= 0.5f || !Frames[index]) return nullptr;
+        return &*Frames[index];
     }
 };
 

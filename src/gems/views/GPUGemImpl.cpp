@@ -86,24 +86,27 @@ void GPUGemImpl::SetSortingLayer(std::string_view layerName) {
 }
 
 void GPUGemImpl::UpdateGem() {
-    const Vec4 prs = PRSOf(GetTransform());
+    const Engine::Transform& transform = OwnTransform();
+    const Vec4 prs = PRSOf(transform);
     GPURendererGemBlur::SetPRS(gpuSpriteGemBlur_, prs);
-    if (gpuSpriteSparkle_.IsInitialized() && GPURendererSparkle::IsBlinking(gpuSpriteSparkle_)) PlaceSparkle(prs);
+    if (gpuSpriteSparkle_.IsInitialized() && GPURendererSparkle::IsBlinking(gpuSpriteSparkle_))
+        PlaceSparkle(transform, prs);
     if (enableShadow_)
-        GPURendererBasic::SetPRS(gpuSpriteShadow_, {GetTransform().ToWorld(currentShadowLocalOffset_), prs.z, prs.w});
+        GPURendererBasic::SetPRS(gpuSpriteShadow_, {transform.ToWorld(currentShadowLocalOffset_), prs.z, prs.w});
 }
 
-void GPUGemImpl::PlaceSparkle(Vec4 gemPRS) {
-    GPURendererSparkle::SetPRS(gpuSpriteSparkle_, {GetTransform().ToWorld(currentSparkleLocalOffset_),
+void GPUGemImpl::PlaceSparkle(const Engine::Transform& transform, Vec4 gemPRS) {
+    GPURendererSparkle::SetPRS(gpuSpriteSparkle_, {transform.ToWorld(currentSparkleLocalOffset_),
                                                    gemPRS.z + currentSparkleLocalAngle_ * kRadiansPerDegree, gemPRS.w});
 }
 
 void GPUGemImpl::TryBlinkSparkle() {
-    if (!enableSparkle_ || GPURendererSparkle::IsBlinking(gpuSpriteSparkle_)) return;
-    const std::optional<Vec2> position = TryGetSparklePosAt(FrameIndex());
-    if (!position) return;
+    if (!enableSparkle_) return;
+    // The table first: it is shared by every gem of a kind, where the sparkle's entry is the gem's own.
+    const Vec2* position = gemInfos_->sparklesInfos.SparkleOnFrame(FrameIndex());
+    if (!position || GPURendererSparkle::IsBlinking(gpuSpriteSparkle_)) return;
 
-    const Engine::Transform& transform = GetTransform();
+    const Engine::Transform& transform = OwnTransform();
     currentSparkleLocalOffset_ = *position * ParentRatio();
     currentSparkleLocalAngle_ = Engine::Random::Range(0.f, 360.f);
     GPURendererSparkle::StartBlinking(gpuSpriteSparkle_, transform.Angle() + currentSparkleLocalAngle_,

@@ -47,7 +47,7 @@ private:
     void UpdateGem() override;
 
     Engine::MaterialPtr StoneMaterial() const;
-    void PlaceSparkle(Vec4 gemPRS);
+    void PlaceSparkle(const Engine::Transform& transform, Vec4 gemPRS);
     void DestroySprites();
 
     GPURendererSparkle::GPUSprite gpuSpriteSparkle_;

@@ -37,6 +37,7 @@ Engine::SceneObject& Gem::CreateGemObject(std::string_view gemID, Engine::Transf
 }
 
 void Gem::Init(std::string_view gemID) {
+    transform_ = &GetTransform();
     randomVirtualRotation_ = Engine::Random::Value();
     CreateHierarchy();
     SetGemData(gemID);
@@ -99,10 +100,13 @@ const Engine::MaterialPtr& Gem::SharedSparkleMaterial() {
 }
 
 Vec2 Gem::ShadowLocalOffset() const {
-    return Rotated(-gemInfos_->shadowOffset * ParentRatio(), -GetTransform().Angle());
+    // Turned back by the gem's angle.
+    const Vec2 turn = OwnTransform().WorldTurn();
+    return Rotated(-gemInfos_->shadowOffset * ParentRatio(), Vec2{turn.x, -turn.y});
 }
 
 void Gem::OnEnable() {
+    transform_ = &GetTransform();
     GemManager::Instance().AddGem(*this);
 }
 

@@ -111,6 +111,9 @@ protected:
     /// Once a frame.
     virtual void UpdateGem() {}
 
+    /// `GetTransform()`, kept for the pass over every gem: an object keeps its transform for life.
+    const Engine::Transform& OwnTransform() const { return *transform_; }
+
     const GemInfos* gemInfos_ = nullptr;
     Engine::SpritePtr shadowSprite_;
     Engine::SpritePtr sparkleSprite_;
@@ -124,6 +127,8 @@ private:
 
     void LoadGemData(std::string_view gemID);
 
+    /// Set as soon as the gem is enabled or made.
+    Engine::Transform* transform_ = nullptr;
     Vec2 size_{100, 100};
     float frameIndex_ = 0;
     float randomVirtualRotation_ = 0;

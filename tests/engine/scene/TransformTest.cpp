@@ -29,6 +29,31 @@ TEST_F(TransformTest, ReparentingUnderAMirroredTurnedParentKeepsTheWorldPlacemen
     EXPECT_EQ(child.WorldScale(), Vec2(1, 1));
 }
 
+TEST_F(TransformTest, TheWorldTurnFollowsTheWorldAngleThroughTurnedAndMirroredParentsAndAfterEachChange) {
+    struct Case {
+        float parentAngle;
+        Vec2 parentScale;
+        float childAngle;
+    };
+    for (const Case& test : {Case{0, {1, 1}, 0}, Case{70, {1, 1}, 0}, Case{70, {2, 2}, -30}, Case{200, {-2, 2}, 45},
+                             Case{-90, {1, -1}, 300}, Case{359.5f, {-1, -1}, 0.5f}}) {
+        SceneObject& root = SceneObject::Create("root");
+        Transform& parent = root.AddChild("parent").GetTransform();
+        Transform& child = parent.Owner().AddChild("child").GetTransform();
+        root.GetTransform().SetLocalAngle(10);
+        child.SetLocalAngle(test.childAngle);
+        EXPECT_LT(Distance(child.WorldTurn(), TurnOf(child.Angle())), 1e-5f) << test.childAngle;
+        parent.SetLocalAngle(test.parentAngle);
+        parent.SetLocalScale(test.parentScale);
+        EXPECT_LT(Distance(child.WorldTurn(), TurnOf(child.Angle())), 1e-5f) << test.parentAngle;
+        child.SetLocalAngle(test.childAngle + 15);
+        EXPECT_LT(Distance(child.WorldTurn(), TurnOf(child.Angle())), 1e-5f) << test.parentAngle;
+        EXPECT_LT(Distance(child.ToWorld({1, 0}) - child.Position(), test.parentScale.x * child.WorldTurn()), 1e-4f)
+            << test.parentAngle;
+        root.Destroy();
+    }
+}
+
 TEST_F(TransformTest, MovingAnAncestorSetsTheChangedFlagEachTime) {
     SceneObject& root = SceneObject::Create("root");
     Transform& leaf = root.AddChild("middle").AddChild("leaf").GetTransform();

@@ -122,6 +122,20 @@ TEST_F(GemViews, TheShadowFallsDownAndLeftHoweverTheBoardIsTurned) {
     EXPECT_EQ(GPURendererBasic::GetAlpha(gem.ShadowSprite()), 0);
 }
 
+TEST_F(GemViews, TheShadowOfATurnedGemFollowsEachTurnOfTheBoard) {
+    GPUGemImpl& gem = GPUGemImpl::Instantiate("poire-002", &board, false);
+    gem.SetSize({148, 100});
+    gem.GetTransform().SetLocalAngle(35);
+    for (const float boardAngle : {0.f, 70.f, 190.f, -120.f, 70.f}) {
+        board.SetAngle(boardAngle);
+        GemManager::Instance().NotifyShadowUpdateIsNeeded();
+        Step();
+        const Vec4 shadow = GPURendererBasic::GetPRS(gem.ShadowSprite());
+        EXPECT_LT(Distance(Vec2(shadow), -2.f * gem.GetGemInfos().shadowOffset), 1e-3) << boardAngle;
+        EXPECT_NEAR(shadow.z, GPURendererGemBlur::GetPRS(gem.GemSprite()).z, 1e-6) << boardAngle;
+    }
+}
+
 TEST_F(GemViews, EachVariantSparklesOnEveryCatalogueFrameAtItsHighlight) {
     const auto gems = EveryVariant("brillant-011");
     const auto& batched = static_cast<GPUGemImpl&>(*gems[0]);
