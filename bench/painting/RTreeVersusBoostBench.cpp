@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "painting/rtree/RTree.hpp"
+#include "support/SpatialBox.hpp"
 
 // Our tree beside a widely used R*-tree with the same node size, on the same boxes and the same queries, from a
 // small picture to five times the most slots that the game holds.
@@ -23,12 +24,7 @@ using BoostBox = geometry::model::box<BoostPoint>;
 using BoostValue = std::pair<BoostBox, const ISpatialData*>;
 using BoostTree = index::rtree<BoostValue, index::rstar<EnvelopeTree::kDefaultMaxEntries, 4>>;
 
-struct Box final : ISpatialData {
-    explicit Box(Envelope bounds) : envelope(bounds) {}
-    Envelope GetEnvelope() const override { return envelope; }
-
-    Envelope envelope;
-};
+using Box = Testing::SpatialBox;
 
 constexpr double kSlotPitch = 10;
 constexpr double kTouchSide = 34;

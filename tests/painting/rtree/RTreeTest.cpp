@@ -4,16 +4,12 @@
 #include <set>
 
 #include "painting/rtree/RTree.hpp"
+#include "support/SpatialBox.hpp"
 
 namespace Pelmar::RTree {
 namespace {
 
-struct Box final : ISpatialData {
-    explicit Box(Envelope bounds) : envelope(bounds) {}
-    Envelope GetEnvelope() const override { return envelope; }
-
-    Envelope envelope;
-};
+using Box = Testing::SpatialBox;
 
 class RTreeTest : public ::testing::Test {
 protected:
