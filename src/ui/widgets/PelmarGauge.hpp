@@ -11,6 +11,7 @@ namespace Pelmar::Engine {
 class CanvasGroup;
 class Image;
 class Label;
+class RectMask;
 class Slider;
 }  // namespace Pelmar::Engine
 
@@ -73,6 +74,7 @@ private:
     void OnAfterUpdate() override;
 
     void BuildBar();
+    void SplitCounters();
     void RefreshCounters(bool animateCounterOnChanged);
     void BumpCounters();
 
@@ -84,6 +86,8 @@ private:
     Engine::Label* symbolText_ = nullptr;
     Engine::Label* counter_ = nullptr;
     Engine::Label* filledCounter_ = nullptr;
+    Engine::RectMask* counterCut_ = nullptr;
+    Engine::RectMask* filledCounterCut_ = nullptr;
     std::vector<Engine::Label*> coloredText_;
     UI::Oblong* oblong_ = nullptr;
     Engine::LayoutRect* symbolContainer_ = nullptr;
