@@ -31,6 +31,8 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 /// `value` brought into [0, period), negative values included.
 inline float Wrap(float value, float period) {
+    // The same result, without the division, for a value already in range, as sums of two angles often are.
+    if (value > 0 && value < period) return value;
     const float wrapped = value - std::floor(value / period) * period;
     return wrapped >= 0 && wrapped < period ? wrapped : 0;
 }

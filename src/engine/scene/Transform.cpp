@@ -41,11 +41,6 @@ void Transform::SetAngle(float degrees) {
     SetLocalAngle(parent_ ? (degrees - parent_->Angle()) * TurnDirection(parent_->WorldScale()) : degrees);
 }
 
-void Transform::ClearChanged() {
-    if (stale_) RefreshWorld();
-    changed_ = false;
-}
-
 void Transform::SetParent(Transform* parent, Keep keep) {
     if (parent == parent_) return;
     if (!Log::Assert(!parent || !parent->IsWithin(*this), "'{}' cannot go under itself", Owner().Name())) return;
@@ -84,22 +79,20 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-void Transform::RefreshWorld() const {
+void Transform::Check() const {
     static const WorldPlacement kRoot;
     const WorldPlacement& outer = parent_ ? parent_->World() : kRoot;
-    world_.matrix = outer.matrix * Affine::Placement(localPosition_, localTurn_, localScale_);
-    world_.scale = outer.scale * localScale_;
-    const float direction = TurnDirection(outer.scale);
-    world_.angle = Wrap(outer.angle + localAngle_ * direction, kFullTurnDegrees);
-    world_.turn = Rotated(outer.turn, Vec2{localTurn_.x, localTurn_.y * direction});
-    ++world_.version;
-    stale_ = false;
-}
-
-void Transform::MarkMoved() {
-    if (stale_) return;
-    stale_ = changed_ = true;
-    for (Transform* child : children_) child->MarkMoved();
+    if (stale_ || outer.version != parentVersion_) {
+        world_.matrix = outer.matrix * Affine::Placement(localPosition_, localTurn_, localScale_);
+        world_.scale = outer.scale * localScale_;
+        const float direction = TurnDirection(outer.scale);
+        world_.angle = Wrap(outer.angle + localAngle_ * direction, kFullTurnDegrees);
+        world_.turn = Rotated(outer.turn, Vec2{localTurn_.x, localTurn_.y * direction});
+        ++world_.version;
+        parentVersion_ = outer.version;
+        stale_ = false;
+    }
+    checkedAt_ = movesSoFar_;
 }
 
 std::vector<Transform*>& Transform::Siblings() const {

@@ -37,8 +37,8 @@ public:
     Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse().MapPoint(worldPoint); }
 
     /// True at first, and again whenever this transform or an ancestor has moved since `ClearChanged`.
-    bool HasChanged() const { return changed_; }
-    void ClearChanged();
+    bool HasChanged() const { return World().version != clearedVersion_; }
+    void ClearChanged() { clearedVersion_ = World().version; }
     /// Differs from its earlier values whenever the world placement may have; for caches that share a transform.
     std::uint32_t WorldVersion() const { return World().version; }
 
@@ -55,6 +55,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+
+    /// Asks for the memory that a read of the placement touches, ahead of a pass that reads many transforms.
+    void Prefetch() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&stale_);
+    }
 
     /// None for a plain transform.
     virtual LayoutRect* AsLayoutRect() { return nullptr; }
@@ -74,25 +80,40 @@ private:
         std::uint32_t version = 0;
     };
 
+    // A move only marks the transform that moved and counts itself in `movesSoFar_`: its descendants find out when
+    // their placement is next read, which costs a walk up the hierarchy once after each move, but nothing for the
+    // thousands of gems under a board that turns unless they are read, and only once each when they are.
     const WorldPlacement& World() const {
-        if (stale_) RefreshWorld();
+        if (checkedAt_ != movesSoFar_) Check();
         return world_;
     }
-    void RefreshWorld() const;
-    void MarkMoved();
+    void Check() const;
+    void MarkMoved() {
+        stale_ = true;
+        ++movesSoFar_;
+    }
     std::vector<Transform*>& Siblings() const;
     void LeaveSiblings();
 
+    static inline std::uint64_t movesSoFar_ = 1;
+    static constexpr std::size_t kCacheLine = 64;
+
+    /// `world_.version` at the last `ClearChanged`; none at first, so that a new transform counts as changed.
+    std::uint32_t clearedVersion_ = ~std::uint32_t{0};
+    // What a read of the placement touches, from here to `stale_`, fills two cache lines of its own.
+    alignas(kCacheLine) Transform* parent_ = nullptr;
+    /// The value of `movesSoFar_` when `world_` was last known to be up to date; 0 before that.
+    mutable std::uint64_t checkedAt_ = 0;
+    mutable WorldPlacement world_;
     Vec2 localPosition_{0, 0};
     Vec2 localScale_{1, 1};
     float localAngle_ = 0;
     /// `Affine::Turn(localAngle_)`, so that a refresh needs no trigonometry.
     Vec2 localTurn_{1, 0};
-    mutable WorldPlacement world_;
-    // When a transform is stale, it and all its descendants are both stale and changed.
+    /// The parent's `world_.version` that `world_` was made from.
+    mutable std::uint32_t parentVersion_ = 0;
+    /// This transform's own place has changed since `world_` was made.
     mutable bool stale_ = true;
-    bool changed_ = true;
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/rendering/MeshRenderer.hpp"
 #include "engine/scene/Transform.hpp"
@@ -30,7 +31,10 @@ std::vector<GPURendererEmboss::GPUSprite> GPURendererEmboss::CreateEmbossFromVor
 }
 
 void GPURendererEmboss::SetAlpha(const GPUSprite& sprite, float alpha) {
-    if (sprite.Renderer) sprite.Renderer->dataAlphas_[sprite.index].x = alpha;
+    if (!sprite.Renderer) return;
+    GPURendererEmboss& batch = *sprite.Renderer;
+    batch.dataAlphas_[sprite.index].x = alpha;
+    batch.alphasWritten_ = true;
 }
 
 float GPURendererEmboss::GetAlpha(const GPUSprite& sprite) {
@@ -55,7 +59,7 @@ Engine::MaterialPtr GPURendererEmboss::GetNewMaterialWithVisibleInsideMask() {
 }
 
 void GPURendererEmboss::RendererLateUpdate() {
-    Upload("_Alphas_Emboss", dataAlphas_);
+    Upload("_Alphas_Emboss", dataAlphas_, std::exchange(alphasWritten_, false));
 }
 
 void GPURendererEmboss::InitBakedMesh(std::span<Engine::Transform* const> transforms,

@@ -43,6 +43,8 @@ private:
 
     /// The alpha is x.
     std::vector<Vec4> dataAlphas_;
+    /// Whether `dataAlphas_` may differ from its last upload: a board that turns leaves its embosses as they are.
+    bool alphasWritten_ = true;
     Engine::ObjectId parent_;
 };
 

@@ -12,6 +12,17 @@
 
 namespace Pelmar::Gems {
 
+namespace {
+
+/// Asks for the memory of a gem of the largest kind, which its frame reads whole.
+void Prefetch(const Gem& gem) {
+    constexpr std::size_t kGemBytes = 256, kCacheLine = 64;
+    const auto* first = reinterpret_cast<const char*>(&gem);
+    for (std::size_t offset = 0; offset < kGemBytes; offset += kCacheLine) __builtin_prefetch(first + offset);
+}
+
+}  // namespace
+
 float Vector3Extensions::MaxAbsComponent(float x, float y, float z) {
     return std::max({x, y, z}, [](float a, float b) { return std::abs(a) < std::abs(b); });
 }
@@ -55,9 +66,16 @@ void GemManager::UpdateGems() {
     const float turn = AdvanceTurn();
     Engine::Shader::Globals().SetFloat("frameIndex", turn);
     CloseGaps();
-    for (Gem* gem : gems_) {
-        PlaceGem(*gem);
-        gem->UpdateFrameIndex(turn * GemInfos::kFrameCount);
+    // A gem and its transform lie wherever the heap put them, and a board holds thousands: while one gem is placed,
+    // those a few places ahead are fetched, the gem first and then its transform, which the gem points to.
+    constexpr std::size_t kGemsAhead = 8, kTransformsAhead = 4;
+    const std::size_t count = gems_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + kGemsAhead < count) Prefetch(*gems_[index + kGemsAhead]);
+        if (index + kTransformsAhead < count) gems_[index + kTransformsAhead]->transform_->Prefetch();
+        Gem& gem = *gems_[index];
+        PlaceGem(gem);
+        gem.UpdateFrameIndex(turn * GemInfos::kFrameCount);
     }
     areShadowsOutdated_ = false;
 }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/scene/LayoutRect.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "support/RuntimeTest.hpp"
@@ -63,6 +66,85 @@ TEST_F(TransformTest, MovingAnAncestorSetsTheChangedFlagEachTime) {
         EXPECT_TRUE(leaf.HasChanged());
     }
     EXPECT_EQ(leaf.Position(), Vec2(2, 0));
+}
+
+TEST_F(TransformTest, ALeafFollowsEveryMoveAboveItWhetherOrNotItWasReadInBetween) {
+    // Each step moves something above the leaf, or re-parents it, and then the leaf is read or not; wherever it is
+    // read, it must stand where its ancestors' placements put it now.
+    SceneObject& root = SceneObject::Create("root");
+    Transform& middle = root.AddChild("middle").GetTransform();
+    Transform& leaf = middle.Owner().AddChild("leaf").GetTransform();
+    Transform& other = root.AddChild("other").GetTransform();
+    leaf.SetLocalPosition({1, 0});
+    const auto expected = [&] {
+        Affine placement{};
+        for (const Transform* transform = &leaf; transform; transform = transform->Parent()) {
+            placement =
+                Affine::Placement(transform->LocalPosition(), transform->LocalAngle(), transform->LocalScale()) *
+                placement;
+        }
+        return placement.origin;
+    };
+    struct Step {
+        std::function<void()> move;
+        bool read;
+    };
+    const std::vector<Step> steps{
+        {[&] {
+             root.GetTransform().SetLocalPosition({10, 0});
+         },
+         true},
+        {[&] { root.GetTransform().SetLocalAngle(90); }, false},
+        {[&] {
+             middle.SetLocalScale({2, 2});
+         },
+         true},
+        {[&] {
+             middle.SetLocalPosition({0, 5});
+         },
+         false},
+        {[&] {
+             root.GetTransform().SetLocalPosition({-3, 4});
+         },
+         true},
+        // The other branch has been refreshed as often as the leaf's parent: the move must not go unnoticed.
+        {[&] {
+             other.SetLocalPosition({7, 7});
+         },
+         true},
+        {[&] { leaf.SetParent(&other); }, true},
+        {[&] { other.SetLocalAngle(45); }, false},
+        {[&] { leaf.SetParent(&middle, Keep::World); }, true},
+        {[&] { middle.SetLocalAngle(30); }, true},
+    };
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        steps[index].move();
+        if (steps[index].read || index + 1 == steps.size()) {
+            EXPECT_LT(Distance(leaf.Position(), expected()), 1e-4f) << "step " << index;
+        }
+    }
+    // Reading again without a move in between changes nothing, not even the version.
+    const std::uint32_t version = leaf.WorldVersion();
+    EXPECT_LT(Distance(leaf.Position(), expected()), 1e-4f);
+    EXPECT_EQ(leaf.WorldVersion(), version);
+    root.Destroy();
+}
+
+TEST_F(TransformTest, TheChangedFlagOutlastsReadsUntilItIsCleared) {
+    SceneObject& root = SceneObject::Create("root");
+    Transform& leaf = root.AddChild("middle").AddChild("leaf").GetTransform();
+    EXPECT_TRUE(leaf.HasChanged());
+    leaf.ClearChanged();
+    EXPECT_FALSE(leaf.HasChanged());
+
+    root.GetTransform().SetLocalPosition({3, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(3, 0));
+    EXPECT_TRUE(leaf.HasChanged());
+    EXPECT_TRUE(leaf.HasChanged());
+    leaf.ClearChanged();
+    EXPECT_EQ(leaf.Position(), Vec2(3, 0));
+    EXPECT_FALSE(leaf.HasChanged());
+    root.Destroy();
 }
 
 TEST_F(TransformTest, RectanglesFollowTheirParentAtOnceAndReportOnlyRealResizes) {
