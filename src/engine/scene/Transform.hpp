@@ -59,6 +59,7 @@ public:
     /// Asks for the memory that a read of the placement touches, ahead of a pass that reads many transforms.
     void Prefetch() const {
         __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localPosition_);
         __builtin_prefetch(&stale_);
     }
 
@@ -96,12 +97,11 @@ private:
     void LeaveSiblings();
 
     static inline std::uint64_t movesSoFar_ = 1;
-    static constexpr std::size_t kCacheLine = 64;
 
     /// `world_.version` at the last `ClearChanged`; none at first, so that a new transform counts as changed.
     std::uint32_t clearedVersion_ = ~std::uint32_t{0};
-    // What a read of the placement touches, from here to `stale_`, fills two cache lines of its own.
-    alignas(kCacheLine) Transform* parent_ = nullptr;
+    // What a read of the placement touches comes next, from `parent_` to `stale_`: 97 bytes, two or three lines.
+    Transform* parent_ = nullptr;
     /// The value of `movesSoFar_` when `world_` was last known to be up to date; 0 before that.
     mutable std::uint64_t checkedAt_ = 0;
     mutable WorldPlacement world_;

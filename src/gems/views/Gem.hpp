@@ -18,8 +18,7 @@ namespace Pelmar::Gems {
 
 /// One drawn gem: a stone that catches the light as it turns, with a sparkle and a shadow. This is what the three ways
 /// of drawing share (`GPUGemImpl`, `SceneGemImpl` and `UIGemImpl`); `GemManager` turns every enabled gem.
-/// On a cache line's boundary, so that a gem's frame reads as few lines as its size allows.
-class alignas(64) Gem : public Engine::Component {
+class Gem : public Engine::Component {
 public:
     /// A gem whose longer side has this length draws its sprites at their own sizes.
     static constexpr float kReferenceSize = 74;
