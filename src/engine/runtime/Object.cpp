@@ -27,9 +27,13 @@ Object::~Object() {
 }
 
 void Object::ExpireHandles() {
-    if (!id_.IsAlive()) return;
+    Expire(id_);
+}
+
+void Object::Expire(ObjectId id) {
+    if (!id.IsAlive()) return;
     // A slot that has used up its generations is retired.
-    if (++generations_[id_.slot] != 0) freeSlots_.push_back(id_.slot);
+    if (++generations_[id.slot] != 0) freeSlots_.push_back(id.slot);
 }
 
 void ThrowEmptyHandle(const std::type_info& handleType) {

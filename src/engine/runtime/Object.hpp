@@ -35,6 +35,9 @@ private:
     friend ObjectId;
     friend class Scene;
 
+    /// As `ExpireHandles`, for an object that the caller need not reach.
+    static void Expire(ObjectId id);
+
     static std::vector<std::uint32_t> generations_;
     static std::vector<std::uint32_t> freeSlots_;
 

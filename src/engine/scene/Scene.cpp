@@ -33,13 +33,6 @@ void CollectDepthFirst(const std::vector<Transform*>& transforms, Predicate want
     }
 }
 
-/// Parents first.
-template <class Visit>
-void ForWholeTree(SceneObject& root, const Visit& visit) {
-    visit(root);
-    for (const Transform* child : root.GetTransform().Children()) ForWholeTree(child->Owner(), visit);
-}
-
 }  // namespace
 
 Scene& Scene::Current() {
@@ -162,13 +155,20 @@ void Scene::DestroyMarked() {
     while (!markedObjects_.empty() || !markedComponents_.empty()) {
         std::size_t objectsDone = 0;
         std::size_t componentsDone = 0;
-        while (objectsDone < markedObjects_.size() || componentsDone < markedComponents_.size()) {
+        std::size_t latecomersDone = 0;
+        while (objectsDone < markedObjects_.size() || componentsDone < markedComponents_.size() ||
+               latecomersDone < latecomers_.size()) {
             if (objectsDone < markedObjects_.size()) {
-                if (SceneObject* object = markedObjects_[objectsDone++].Get()) RetireTree(*object);
-            } else if (Component* component = markedComponents_[componentsDone++].Get()) {
-                Retire(*component);
+                SceneObject* object = markedObjects_[objectsDone++].Get();
+                if (object && !object->leaving_) RetireTree(*object);
+            } else if (componentsDone < markedComponents_.size()) {
+                if (Component* component = markedComponents_[componentsDone++].Get()) Retire(*component);
+            } else if (Component* latecomer = latecomers_[latecomersDone++].Get();
+                       latecomer && latecomer->owner_->leaving_) {
+                Retire(*latecomer);
             }
         }
+        latecomers_.clear();
         const auto components = std::exchange(markedComponents_, {});
         Free(std::exchange(markedObjects_, {}));
         for (const Handle<Component>& component : components) {
@@ -191,38 +191,73 @@ void Scene::Retire(Component& component) {
     if (component.created_) Log::Protect([&] { component.OnDestroy(); });
 }
 
-void Scene::RetireTree(SceneObject& object) {
-    for (std::size_t index = 0; index < object.components_.size(); ++index) Retire(*object.components_[index]);
-    // A copy: a hook may rescue a child by re-parenting it.
-    for (const Transform* child : std::vector(object.GetTransform().Children())) {
-        if (child->Parent() == &object.GetTransform()) RetireTree(child->Owner());
+void Scene::RetireTree(SceneObject& root) {
+    // Parents first, in one walk: each object leaves the scene's list while the walk has it in the cache, since a
+    // board's tens of thousands of objects do not stay there between two walks. What the hooks move or add once the
+    // walk has passed is seen to as it happens (`Reparented`, `Attach`).
+    struct Visit {
+        Transform* transform;
+        const Transform* parent;
+    };
+    std::vector<Visit> toVisit{{&root.GetTransform(), nullptr}};
+    while (!toVisit.empty()) {
+        const Visit visit = toVisit.back();
+        toVisit.pop_back();
+        SceneObject& object = visit.transform->Owner();
+        // A hook may have taken it out of the dying branch, or left that branch living.
+        const bool stillDying =
+            !visit.parent || (visit.transform->Parent() == visit.parent && visit.parent->Owner().leaving_);
+        if (object.leaving_ || !stillDying) continue;
+
+        TakeOut(object);
+        for (std::size_t index = 0; index < object.components_.size(); ++index) Retire(*object.components_[index]);
+        if (!object.leaving_) continue;  // one of its own hooks moved it out
+        const std::vector<Transform*>& children = object.GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            toVisit.push_back({*child, &object.GetTransform()});
+        }
     }
 }
 
-void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
-    // In as few passes as may be: a board's tens of thousands of objects do not stay in the cache between two.
-    std::vector<std::unique_ptr<SceneObject>> leaving;
-    std::vector<Component*> latecomers;
-    const auto takeOut = [&](SceneObject& object) {
-        if (std::exchange(object.leaving_, true)) return;
-        objects_.back()->sceneIndex_ = object.sceneIndex_;
-        std::swap(objects_[object.sceneIndex_], objects_.back());
-        leaving.push_back(std::move(objects_.back()));
-        objects_.pop_back();
-        for (const auto& component : object.components_) {
-            if (!component->destroyed_) latecomers.push_back(component.get());
-        }
-    };
-    for (const Handle<SceneObject>& root : trees) {
-        if (root && !root->leaving_) ForWholeTree(*root, takeOut);
-    }
-    // Those that a destroy hook added to a dying tree have had no hooks yet.
-    for (Component* component : latecomers) Retire(*component);
+void Scene::TakeOut(SceneObject& object) {
+    object.leaving_ = true;
+    leavingIds_.push_back(object.Id());
+    leavingIds_.push_back(object.transform_->Id());
+    for (const auto& component : object.components_) leavingIds_.push_back(component->Id());
+    objects_.back()->sceneIndex_ = object.sceneIndex_;
+    std::swap(objects_[object.sceneIndex_], objects_.back());
+    object.sceneIndex_ = leaving_.size();
+    leaving_.push_back(std::move(objects_.back()));
+    objects_.pop_back();
+}
 
+void Scene::PutBack(SceneObject& object) {
+    object.leaving_ = false;
+    anyPutBack_ = true;
+    objects_.push_back(std::move(leaving_[object.sceneIndex_]));
+    object.sceneIndex_ = objects_.size() - 1;
+}
+
+void Scene::Reparented(SceneObject& object) {
+    if (!object.leaving_) {
+        // Gone under an object whose hooks have run: it goes too, after its own.
+        markedObjects_.emplace_back(&object);
+        return;
+    }
+    // Taken out of a dying tree: it stays, with whatever of it was not destroyed itself.
+    const auto putBack = [this](const auto& self, SceneObject& kept) -> void {
+        if (kept.marked_) return;
+        if (kept.leaving_) PutBack(kept);
+        for (const Transform* child : kept.GetTransform().Children()) self(self, child->Owner());
+    };
+    putBack(putBack, object);
+}
+
+void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
     // One sweep for each surviving parent, however many of its children go.
     std::vector<std::vector<Transform*>*> siblingLists;
     for (const Handle<SceneObject>& root : trees) {
-        if (!root) continue;
+        if (!root || !root->leaving_) continue;
         const SceneObject* parent = root->Parent();
         if (!parent || !parent->leaving_) siblingLists.push_back(&root->GetTransform().Siblings());
     }
@@ -232,11 +267,23 @@ void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
         std::erase_if(*siblings, [](const Transform* sibling) { return sibling->Owner().leaving_; });
     }
 
-    for (const auto& object : leaving) {
-        object->ExpireHandles();
-        object->transform_->ExpireHandles();
-        for (const auto& component : object->components_) component->ExpireHandles();
+    // No handle names any of them when the first destructor runs. Their ids were noted as they were taken out, so
+    // that this need not reach every object once more; unless a hook has kept one of them.
+    auto leaving = std::exchange(leaving_, {});
+    if (std::exchange(anyPutBack_, false)) {
+        for (const auto& object : leaving) {
+            if (!object) continue;
+            object->ExpireHandles();
+            object->transform_->ExpireHandles();
+            for (const auto& component : object->components_) component->ExpireHandles();
+        }
+    } else {
+        for (const ObjectId id : leavingIds_) Object::Expire(id);
     }
+    leavingIds_.clear();
+
+    // Last reached first: those are still in the cache. Children go before their parents.
+    while (!leaving.empty()) leaving.pop_back();
 }
 
 void Scene::FreeComponent(Component& component) {

@@ -56,7 +56,11 @@ private:
     void DestroyMarked();
     void DestroyEverything();
     static void Retire(Component& component);
-    static void RetireTree(SceneObject& object);
+    void RetireTree(SceneObject& root);
+    void TakeOut(SceneObject& object);
+    void PutBack(SceneObject& object);
+    /// After a transform's parent changed into or out of a tree whose hooks have run.
+    void Reparented(SceneObject& object);
     void Free(const std::vector<Handle<SceneObject>>& trees);
     static void FreeComponent(Component& component);
 
@@ -69,6 +73,13 @@ private:
     HookList afterUpdate_{Component::kAfterUpdateHook, &Component::OnAfterUpdate, {}};
     std::vector<Handle<SceneObject>> markedObjects_;
     std::vector<Handle<Component>> markedComponents_;
+    /// Added to objects of `leaving_`: they go with them, unless a hook keeps the object first.
+    std::vector<Handle<Component>> latecomers_;
+    /// Taken out of `objects_` while their hooks run, freed once all have run. Indexed by their `sceneIndex_`.
+    std::vector<std::unique_ptr<SceneObject>> leaving_;
+    /// Those of the objects of `leaving_`, their transforms and their components.
+    std::vector<ObjectId> leavingIds_;
+    bool anyPutBack_ = false;
 };
 
 }  // namespace Pelmar::Engine

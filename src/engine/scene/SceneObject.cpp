@@ -52,7 +52,12 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t& classHooks) {
     component->owner_ = this;
     component->classHooks_ = &classHooks;
-    Scene::Current().Welcome(*components_.emplace_back(std::move(component)));
+    Component& added = *components_.emplace_back(std::move(component));
+    if (leaving_) {
+        Scene::Current().latecomers_.emplace_back(&added);
+        Scene::Current().leavingIds_.push_back(added.Id());
+    }
+    Scene::Current().Welcome(added);
 }
 
 void SceneObject::UpdateActiveInHierarchy() {

@@ -59,6 +59,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         SetPosition(before.matrix.origin);
     }
     Owner().UpdateActiveInHierarchy();
+    if (Owner().leaving_ != (parent_ && parent_->Owner().leaving_)) Scene::Current().Reparented(Owner());
 }
 
 bool Transform::IsWithin(const Transform& ancestor) const {

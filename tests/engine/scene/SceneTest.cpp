@@ -99,6 +99,61 @@ TEST_F(SceneTest, ADestroyHookMayDestroyOthersAndRescueAChild) {
     EXPECT_THAT(Scene::Current().Roots(), ElementsAre(&rescued->GetTransform()));
 }
 
+TEST_F(SceneTest, WhatAHookMovesOrAddsAfterItsTreeWasReachedGoesOrStaysByWhereItEnds) {
+    // "dying" has the children "first" and "last", whose hooks run in that order. Each case runs in the last one's
+    // destroy hook, when the whole tree has been reached.
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& dying, SceneObject& first, SceneObject& bystander)> hook;
+        bool firstStays;
+        bool bystanderStays = true;
+    };
+    const Case cases[] = {
+        {"an earlier child moved out", [](auto&, auto& first, auto&) { first.GetTransform().SetParent(nullptr); },
+         true},
+        {"an earlier child moved under a living object",
+         [](auto&, auto& first, auto& bystander) { first.GetTransform().SetParent(&bystander.GetTransform()); }, true},
+        {"the destroyed object moved out", [](auto& dying, auto&, auto&) { dying.GetTransform().SetParent(nullptr); },
+         false},
+        {"a living object moved in",
+         [](auto& dying, auto&, auto& bystander) { bystander.GetTransform().SetParent(&dying.GetTransform()); }, false,
+         false},
+        {"an earlier child moved under a new one",
+         [](auto& dying, auto& first, auto&) { first.GetTransform().SetParent(&dying.AddChild("new").GetTransform()); },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Handle<SceneObject> living = &SceneObject::Create("living");
+        const Handle<SceneObject> bystander = &SceneObject::Create("bystander");
+        SceneObject& dying = SceneObject::Create("dying", &living->GetTransform());
+        HookProbe& first = AddProbe(&dying.GetTransform());
+        HookProbe& last = AddProbe(&dying.GetTransform());
+        const Handle<SceneObject> firstObject = &first.Owner();
+        last.onDestroy = [&] {
+            test.hook(dying, first.Owner(), *bystander);
+            // What a hook adds to a dying object is created, and destroyed with it.
+            if (test.firstStays) return;
+            first.Owner().AddComponent<HookProbe>(calls);
+            AddProbe(&first.GetTransform());
+        };
+        Step();
+        TakeCalls();
+        dying.Destroy();
+        Step();
+
+        EXPECT_TRUE(living);
+        EXPECT_EQ(static_cast<bool>(firstObject), test.firstStays);
+        EXPECT_EQ(static_cast<bool>(bystander), test.bystanderStays);
+        EXPECT_EQ(Scene::Current().ObjectCount(), 1u + test.firstStays + test.bystanderStays);
+        const Calls hooks = TakeCalls();
+        EXPECT_EQ(std::ranges::count(hooks, "create") + 2, std::ranges::count(hooks, "destroy"));
+        for (const Transform* root : std::vector(Scene::Current().Roots())) root->Owner().Destroy();
+        Step();
+        ASSERT_EQ(Scene::Current().ObjectCount(), 0u);
+    }
+}
+
 TEST_F(SceneTest, UsingAnEmptyHandleIsLoggedAndTheFrameGoesOn) {
     AddProbe().onUpdate = [] { Handle<SceneObject>()->SetActive(false); };
     Step();
