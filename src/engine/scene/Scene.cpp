@@ -269,7 +269,7 @@ void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
 
     // No handle names any of them when the first destructor runs. Their ids were noted as they were taken out, so
     // that this need not reach every object once more; unless a hook has kept one of them.
-    auto leaving = std::exchange(leaving_, {});
+    const auto leaving = std::exchange(leaving_, {});
     if (std::exchange(anyPutBack_, false)) {
         for (const auto& object : leaving) {
             if (!object) continue;
@@ -281,9 +281,6 @@ void Scene::Free(const std::vector<Handle<SceneObject>>& trees) {
         for (const ObjectId id : leavingIds_) Object::Expire(id);
     }
     leavingIds_.clear();
-
-    // Last reached first: those are still in the cache. Children go before their parents.
-    while (!leaving.empty()) leaving.pop_back();
 }
 
 void Scene::FreeComponent(Component& component) {

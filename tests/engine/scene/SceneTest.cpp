@@ -100,8 +100,8 @@ TEST_F(SceneTest, ADestroyHookMayDestroyOthersAndRescueAChild) {
 }
 
 TEST_F(SceneTest, WhatAHookMovesOrAddsAfterItsTreeWasReachedGoesOrStaysByWhereItEnds) {
-    // "dying" has the children "first" and "last", whose hooks run in that order. Each case runs in the last one's
-    // destroy hook, when the whole tree has been reached.
+    // "dying" has the children "first", which has a child, and "last"; their hooks run in that order. Each case runs
+    // in the last one's destroy hook, when the whole tree has been reached.
     struct Case {
         const char* name;
         std::function<void(SceneObject& dying, SceneObject& first, SceneObject& bystander)> hook;
@@ -128,6 +128,7 @@ TEST_F(SceneTest, WhatAHookMovesOrAddsAfterItsTreeWasReachedGoesOrStaysByWhereIt
         const Handle<SceneObject> bystander = &SceneObject::Create("bystander");
         SceneObject& dying = SceneObject::Create("dying", &living->GetTransform());
         HookProbe& first = AddProbe(&dying.GetTransform());
+        const Handle<SceneObject> firstChild = &AddProbe(&first.GetTransform()).Owner();
         HookProbe& last = AddProbe(&dying.GetTransform());
         const Handle<SceneObject> firstObject = &first.Owner();
         last.onDestroy = [&] {
@@ -144,10 +145,11 @@ TEST_F(SceneTest, WhatAHookMovesOrAddsAfterItsTreeWasReachedGoesOrStaysByWhereIt
 
         EXPECT_TRUE(living);
         EXPECT_EQ(static_cast<bool>(firstObject), test.firstStays);
+        EXPECT_EQ(static_cast<bool>(firstChild), test.firstStays);
         EXPECT_EQ(static_cast<bool>(bystander), test.bystanderStays);
-        EXPECT_EQ(Scene::Current().ObjectCount(), 1u + test.firstStays + test.bystanderStays);
+        EXPECT_EQ(Scene::Current().ObjectCount(), 1u + 2 * test.firstStays + test.bystanderStays);
         const Calls hooks = TakeCalls();
-        EXPECT_EQ(std::ranges::count(hooks, "create") + 2, std::ranges::count(hooks, "destroy"));
+        EXPECT_EQ(std::ranges::count(hooks, "create") + 3, std::ranges::count(hooks, "destroy"));
         for (const Transform* root : std::vector(Scene::Current().Roots())) root->Owner().Destroy();
         Step();
         ASSERT_EQ(Scene::Current().ObjectCount(), 0u);
