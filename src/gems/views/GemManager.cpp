@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/data/Random.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -14,11 +15,13 @@ namespace Pelmar::Gems {
 
 namespace {
 
-/// Asks for the memory of a gem of the largest kind, which its frame reads whole.
+/// Asks for the memory of a gem of the largest kind, which its frame reads whole: every line that it overlaps, which
+/// is one more than it fills unless the heap happened to start it on a line.
 void Prefetch(const Gem& gem) {
-    constexpr std::size_t kGemBytes = 256, kCacheLine = 64;
-    const auto* first = reinterpret_cast<const char*>(&gem);
-    for (std::size_t offset = 0; offset < kGemBytes; offset += kCacheLine) __builtin_prefetch(first + offset);
+    constexpr std::uintptr_t kGemBytes = 256, kCacheLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(&gem);
+    for (std::uintptr_t line = first & ~(kCacheLine - 1); line < first + kGemBytes; line += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace
