@@ -5,10 +5,12 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <random>
 #include <vector>
 
+#include "AllocationCount.hpp"
 #include "painting/rtree/RTree.hpp"
 #include "support/SpatialBox.hpp"
 
@@ -63,21 +65,31 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1000)->Arg(10000)->Arg(100000);
 }
 
+/// The allocations of a load, made and dropped once an iteration.
+void CountAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocations"] = {static_cast<double>(Testing::AllocationCount() - before),
+                                     benchmark::Counter::kAvgIterations};
+}
+
 void OurTreeLoad(benchmark::State& state) {
     const Picture picture(state);
+    const std::uint64_t before = Testing::AllocationCount();
     for (auto _ : state) {
         RTree<Box> tree;
         tree.BulkLoad(picture.boxes);
         benchmark::DoNotOptimize(tree);
     }
+    CountAllocations(state, before);
 }
 
 void BoostTreeLoad(benchmark::State& state) {
     const Picture picture(state);
+    const std::uint64_t before = Testing::AllocationCount();
     for (auto _ : state) {
         BoostTree tree(picture.boostValues.begin(), picture.boostValues.end());
         benchmark::DoNotOptimize(tree);
     }
+    CountAllocations(state, before);
 }
 
 void OurTreeSearch(benchmark::State& state) {

@@ -102,7 +102,18 @@ void EnvelopeTree::BulkLoad(std::vector<Entry> entries) {
     std::size_t itemsPerChild = 1;
     for (; itemsPerChild * maxEntries_ < entries.size(); itemsPerChild *= maxEntries_) ++height;
     count_ += entries.size();
-    Merge(Pack(entries, height, DivideRoundingUp(entries.size(), itemsPerChild)), height);
+    const std::size_t fanOut = DivideRoundingUp(entries.size(), itemsPerChild);
+    ReserveNodes(PackedNodes(entries.size(), height, fanOut));
+    Merge(Pack(entries, height, fanOut), height);
+}
+
+void EnvelopeTree::ReserveNodes(std::size_t more) {
+    // Grown step by step, the slots would be copied a dozen times, and the memory that they leave behind handed back
+    // to the system and asked for again on the next load.
+    const std::size_t nodes = nodes_.size() + more;
+    if (nodes <= nodes_.capacity()) return;
+    nodes_.reserve(std::max(nodes, 2 * nodes_.capacity()));
+    slots_.reserve(nodes_.capacity() * capacity_);
 }
 
 std::span<EnvelopeTree::Slot> EnvelopeTree::ChildrenOf(NodeIndex node) {
@@ -138,6 +149,20 @@ void EnvelopeTree::Append(NodeIndex parent, const Slot& child) {
     std::uint32_t& count = nodes_[parent].count;
     assert(count < capacity_);
     slots_[parent * capacity_ + count++] = child;
+}
+
+std::size_t EnvelopeTree::PackedNodes(std::size_t entries, int height, std::size_t fanOut) const {
+    if (height == 1) return 1;
+    // As `Pack` cuts them: slices of whole chunks, the last slice and the last chunk of each slice maybe shorter.
+    const std::size_t chunkSize = entries <= fanOut ? entries : DivideRoundingUp(entries, fanOut);
+    const std::size_t sliceSize = chunkSize * SquareRootRoundingUp(fanOut);
+    const auto inChunks = [&](std::size_t length) {
+        const std::size_t rest = length % chunkSize;
+        return length / chunkSize * PackedNodes(chunkSize, height - 1, maxEntries_) +
+               (rest ? PackedNodes(rest, height - 1, maxEntries_) : 0);
+    };
+    const std::size_t rest = entries % sliceSize;
+    return 1 + entries / sliceSize * inChunks(sliceSize) + (rest ? inChunks(rest) : 0);
 }
 
 EnvelopeTree::Slot EnvelopeTree::Pack(std::span<Entry> entries, int height, std::size_t fanOut) {

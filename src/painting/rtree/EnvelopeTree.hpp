@@ -157,6 +157,10 @@ private:
     void Append(NodeIndex parent, const Slot& child);
 
     Slot Pack(std::span<Entry> entries, int height, std::size_t fanOut);
+    /// How many nodes `Pack` makes of that many entries.
+    std::size_t PackedNodes(std::size_t entries, int height, std::size_t fanOut) const;
+    /// Room for that many more nodes, so that a load grows the arrays once.
+    void ReserveNodes(std::size_t more);
     void Merge(Slot subtree, int height);
 
     void InsertSlot(const Slot& child, int childHeight);
