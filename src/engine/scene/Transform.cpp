@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Pool.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace Pelmar::Engine {
@@ -11,12 +12,31 @@ namespace {
 
 constexpr float kFullTurnDegrees = 360;
 
+Pool& Transforms() {
+    // Never destroyed: a transform may outlive the statics.
+    static Pool& pool = *new Pool(sizeof(Transform), alignof(Transform));
+    return pool;
+}
+
 /// Under a mirrored parent, a child turns the other way.
 float TurnDirection(Vec2 parentScale) {
     return parentScale.x * parentScale.y < 0 ? -1 : 1;
 }
 
 }  // namespace
+
+void* Transform::operator new(std::size_t size) {
+    // A layout rectangle is larger, and comes from the heap.
+    return size == sizeof(Transform) ? Transforms().Take() : ::operator new(size);
+}
+
+void Transform::operator delete(void* memory, std::size_t size) noexcept {
+    if (size == sizeof(Transform)) {
+        Transforms().Give(memory);
+    } else {
+        ::operator delete(memory);
+    }
+}
 
 void Transform::SetLocalPosition(Vec2 position) {
     if (std::exchange(localPosition_, position) != position) MarkMoved();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,11 @@ enum class Keep { Local, World };
 /// Angles are in degrees, anticlockwise, and read back in [0, 360).
 class Transform : public Component {
 public:
+    // Plain transforms come from a pool of their own, so that those of objects made together lie together: the pass
+    // over a board's gems reads thousands of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     Vec2 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vec2 position);
     float LocalAngle() const { return localAngle_; }

@@ -4,6 +4,7 @@
 
 #include "engine/data/Random.hpp"
 #include "engine/rendering/SortingLayer.hpp"
+#include "engine/runtime/Pool.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "gems/catalogue/GemDB.hpp"
 
@@ -23,7 +24,24 @@ struct SharedGPUMaterials {
     Engine::MaterialPtr shadow = InsideMask(Engine::Material::Create("Pelmar/GPUSprite/Basic"));
 };
 
+/// A cache line.
+constexpr std::size_t kGemAlignment = 64;
+
+Engine::Pool& Gems() {
+    // Never destroyed: a gem may outlive the statics.
+    static Engine::Pool& pool = *new Engine::Pool(sizeof(GPUGemImpl), kGemAlignment);
+    return pool;
+}
+
 }  // namespace
+
+void* GPUGemImpl::operator new(std::size_t /*size*/) {
+    return Gems().Take();
+}
+
+void GPUGemImpl::operator delete(void* memory, std::size_t /*size*/) noexcept {
+    Gems().Give(memory);
+}
 
 GPUGemImpl& GPUGemImpl::Instantiate(std::string_view gemID, Engine::Transform* parentTransform, bool blur) {
     auto& gem = CreateGemObject(gemID, parentTransform, false).AddComponent<GPUGemImpl>();

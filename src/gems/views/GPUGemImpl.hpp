@@ -11,6 +11,12 @@ namespace Pelmar::Gems {
 /// `SpriteMask` whose range holds its sorting layer.
 class GPUGemImpl final : public Gem {
 public:
+    // From a pool of their own, each on a cache line: the pass over every gem then reads three lines of each (those of
+    // the vtable pointer and of `Gem`'s two blocks of what it reads each frame, which the sprites below continue) from
+    // memory where the gems made together lie together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     /// It starts on the layer "GAME_GEM"; with `blur`, the stone itself starts on "GAME_UI_FRONT".
     static GPUGemImpl& Instantiate(std::string_view gemID, Engine::Transform* parentTransform, bool blur);
 
@@ -50,12 +56,12 @@ private:
     void PlaceSparkle(const Engine::Transform& transform, Vec4 gemPRS);
     void DestroySprites();
 
+    GPURendererGemBlur::GPUSprite gpuSpriteGemBlur_;
+    GPURendererBasic::GPUSprite gpuSpriteShadow_;
+    Vec2 currentShadowLocalOffset_{0, 0};
     GPURendererSparkle::GPUSprite gpuSpriteSparkle_;
     Vec2 currentSparkleLocalOffset_{0, 0};
     float currentSparkleLocalAngle_ = 0;
-    GPURendererBasic::GPUSprite gpuSpriteShadow_;
-    Vec2 currentShadowLocalOffset_{0, 0};
-    GPURendererGemBlur::GPUSprite gpuSpriteGemBlur_;
     bool wantBlur_ = false;
 };
 

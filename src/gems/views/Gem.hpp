@@ -78,11 +78,6 @@ public:
     /// The additive material of the sparkles of scene and interface gems.
     static const Engine::MaterialPtr& SharedSparkleMaterial();
 
-    /// The sparkle of a scene or interface gem: its colour, and the seconds that it takes to fade out. A batched gem's
-    /// sparkle fades in its batch.
-    Color sparkleColor = Color::White();
-    float sparkleAnimationDuration = 0.5f;
-
 protected:
     /// The object for a new gem, once its art is known to be there.
     static Engine::SceneObject& CreateGemObject(std::string_view gemID, Engine::Transform* parent, bool withLayoutRect);
@@ -114,11 +109,10 @@ protected:
     /// `GetTransform()`, kept for the pass over every gem: an object keeps its transform for life.
     const Engine::Transform& OwnTransform() const { return *transform_; }
 
+    // The members lie in an order that keeps what the pass over every gem reads together: the info and the transform
+    // share the first line with the vtable pointer, and from the size on the third line starts, where a batched gem's
+    // sprites follow. The cold ones fill the second line.
     const GemInfos* gemInfos_ = nullptr;
-    Engine::SpritePtr shadowSprite_;
-    Engine::SpritePtr sparkleSprite_;
-    bool enableSparkle_ = true;
-    bool enableShadow_ = true;
 
 private:
     friend class GemManager;
@@ -129,12 +123,30 @@ private:
 
     /// Set as soon as the gem is enabled or made.
     Engine::Transform* transform_ = nullptr;
+
+protected:
+    Engine::SpritePtr shadowSprite_;
+    Engine::SpritePtr sparkleSprite_;
+
+private:
+    /// Its place in the manager's list.
+    std::size_t registration_ = kNotRegistered;
+    bool isSparkleBlinking_ = false;
+
+public:
+    /// The sparkle of a scene or interface gem: its colour, and the seconds that it takes to fade out. A batched gem's
+    /// sparkle fades in its batch.
+    Color sparkleColor = Color::White();
+    float sparkleAnimationDuration = 0.5f;
+
+private:
     Vec2 size_{100, 100};
     float frameIndex_ = 0;
     float randomVirtualRotation_ = 0;
-    bool isSparkleBlinking_ = false;
-    /// Its place in the manager's list.
-    std::size_t registration_ = kNotRegistered;
+
+protected:
+    bool enableSparkle_ = true;
+    bool enableShadow_ = true;
 };
 
 namespace GemTweenExtensions {
