@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <new>
 
 #include "engine/scene/Transform.hpp"
 
@@ -11,6 +13,10 @@ namespace Pelmar::Engine {
 /// Every write takes effect at once, in the descendants too. A new one is 100 by 100 and centred.
 class LayoutRect final : public Transform {
 public:
+    // From the heap, not from the plain transforms' pool.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* memory) noexcept { ::operator delete(memory); }
+
     /// Changing an anchor or the pivot keeps the anchored position and the size delta.
     Vec2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.hpp"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/runtime/Log.hpp"
@@ -26,16 +27,13 @@ float TurnDirection(Vec2 parentScale) {
 }  // namespace
 
 void* Transform::operator new(std::size_t size) {
-    // A layout rectangle is larger, and comes from the heap.
-    return size == sizeof(Transform) ? Transforms().Take() : ::operator new(size);
+    // A derived class brings its own, as a layout rectangle does: the pool's slots hold a plain transform.
+    if (size != sizeof(Transform)) throw std::bad_alloc();
+    return Transforms().Take();
 }
 
-void Transform::operator delete(void* memory, std::size_t size) noexcept {
-    if (size == sizeof(Transform)) {
-        Transforms().Give(memory);
-    } else {
-        ::operator delete(memory);
-    }
+void Transform::operator delete(void* memory, std::size_t /*size*/) noexcept {
+    Transforms().Give(memory);
 }
 
 void Transform::SetLocalPosition(Vec2 position) {

@@ -17,7 +17,7 @@ enum class Keep { Local, World };
 class Transform : public Component {
 public:
     // Plain transforms come from a pool of their own, so that those of objects made together lie together: the pass
-    // over a board's gems reads thousands of them.
+    // over a board's gems reads thousands of them. A derived class declares its own.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
 
