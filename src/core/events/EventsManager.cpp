@@ -16,6 +16,14 @@ namespace {
 
 using HandlerTable = std::unordered_map<std::type_index, std::vector<EventListener<BaseEvent>>>;
 
+/// A slice's part that one owner registered, or its ownerless part.
+struct Part {
+    std::string slice;
+    Engine::ObjectId owner;
+
+    bool operator==(const Part&) const = default;
+};
+
 // Read from the compiler's own type information, so that an event cannot name a wrong base or forget to name one.
 const std::type_info* BaseTypeOf(const std::type_info& type) {
     const auto* derived = dynamic_cast<const abi::__si_class_type_info*>(&type);
@@ -45,14 +53,14 @@ public:
         if (firstFailure) std::rethrow_exception(firstFailure);
     }
 
-    HandlerTable& TableOf(std::string_view slice) {
-        if (HandlerTable* table = enabled.Find(slice)) return *table;
-        if (HandlerTable* table = disabled.Find(slice)) return *table;
-        return enabled.Set(slice, {});
+    HandlerTable& TableOf(const Part& part) {
+        if (HandlerTable* table = enabled.Find(part)) return *table;
+        if (HandlerTable* table = disabled.Find(part)) return *table;
+        return enabled.Set(part, {});
     }
 
     void Deliver(const std::type_info& type, Handle<Engine::Object> sender, const BaseEvent& event) const {
-        enabled.ForEach([&](const std::string&, const HandlerTable& table) {
+        enabled.ForEach([&](const Part&, const HandlerTable& table) {
             for (const std::type_info* current = &type; current != nullptr; current = BaseTypeOf(*current)) {
                 const auto entry = table.find(*current);
                 if (entry == table.end()) continue;
@@ -61,8 +69,8 @@ public:
         });
     }
 
-    Patterns::GapFillingMap<HandlerTable> enabled;
-    Patterns::GapFillingMap<HandlerTable> disabled;
+    Patterns::GapFillingMap<HandlerTable, Part> enabled;
+    Patterns::GapFillingMap<HandlerTable, Part> disabled;
 
 private:
     std::deque<Operation> operations_;
@@ -75,9 +83,10 @@ void Request(EventBus::Operation operation) {
 
 }  // namespace
 
-void Detail::Register(std::string slice, const std::type_info& type, EventListener<BaseEvent> handler) {
-    Request([slice = std::move(slice), &type, handler = std::move(handler)](EventBus& bus) {
-        bus.TableOf(slice)[type].push_back(handler);
+void Detail::Register(std::string slice, Engine::ObjectId owner, const std::type_info& type,
+                      EventListener<BaseEvent> handler) {
+    Request([part = Part{std::move(slice), owner}, &type, handler = std::move(handler)](EventBus& bus) {
+        bus.TableOf(part)[type].push_back(handler);
     });
 }
 
@@ -85,20 +94,48 @@ void Detail::Invoke(const std::type_info& type, Handle<Engine::Object> sender, s
     Request([&type, sender, event = std::move(event)](EventBus& bus) { bus.Deliver(type, sender, *event); });
 }
 
-void EnableEvents(std::string_view slice) {
-    Request([name = std::string(slice)](EventBus& bus) {
-        if (auto table = bus.disabled.Take(name)) bus.enabled.Set(name, std::move(*table));
+namespace {
+
+void Enable(Part part) {
+    Request([part = std::move(part)](EventBus& bus) {
+        if (auto table = bus.disabled.Take(part)) bus.enabled.Set(part, std::move(*table));
     });
+}
+
+void Disable(Part part) {
+    Request([part = std::move(part)](EventBus& bus) {
+        if (auto table = bus.enabled.Take(part)) bus.disabled.Set(part, std::move(*table));
+    });
+}
+
+void Unregister(Part part) {
+    Request([part = std::move(part)](EventBus& bus) { bus.enabled.Take(part); });
+}
+
+}  // namespace
+
+void EnableEvents(std::string_view slice) {
+    Enable({std::string(slice), {}});
+}
+
+void EnableEvents(std::string_view slice, const Engine::Object& owner) {
+    Enable({std::string(slice), owner.Id()});
 }
 
 void DisableEvents(std::string_view slice) {
-    Request([name = std::string(slice)](EventBus& bus) {
-        if (auto table = bus.enabled.Take(name)) bus.disabled.Set(name, std::move(*table));
-    });
+    Disable({std::string(slice), {}});
+}
+
+void DisableEvents(std::string_view slice, const Engine::Object& owner) {
+    Disable({std::string(slice), owner.Id()});
 }
 
 void UnregisterEvents(std::string_view slice) {
-    Request([name = std::string(slice)](EventBus& bus) { bus.enabled.Take(name); });
+    Unregister({std::string(slice), {}});
+}
+
+void UnregisterEvents(std::string_view slice, const Engine::Object& owner) {
+    Unregister({std::string(slice), owner.Id()});
 }
 
 void Clear() {

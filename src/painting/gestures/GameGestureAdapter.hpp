@@ -13,6 +13,8 @@ public:
     GameGestureAdapter(GameManager& manager, std::unique_ptr<IGameGestureDelegate> next)
         : next_(std::move(next)), manager_(manager) {}
 
+    const IGameGestureDelegate& Gestures() const { return *next_; }
+
     void Enable() override { next_->Enable(manager_); }
     void Disable() override { next_->Disable(); }
 

@@ -39,7 +39,7 @@ void ByNumbersMode::Enable(GameManager& manager) {
 }
 
 void ByNumbersMode::Disable() {
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
     ResetPanState();
 }
 

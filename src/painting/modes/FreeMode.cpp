@@ -29,7 +29,7 @@ void FreeMode::Enable(GameManager& manager) {
 }
 
 void FreeMode::Disable() {
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
     ResetPanState();
 }
 

@@ -67,6 +67,15 @@ GameManager* GameManager::ExistingInstance() {
     return Engine::Runtime::Get<LatestGame>().manager.Get();
 }
 
+bool GameManager::IsFromThisGame(const Engine::Object* sender) const {
+    if (!sender) return false;
+    if (sender == this || sender == board_.Get() || sender == paintEngine_.Get()) return true;
+    return std::ranges::any_of(kept_, [sender](const std::unique_ptr<Engine::Object>& kept) {
+        const auto* adapter = dynamic_cast<const GameGestureAdapter*>(kept.get());
+        return kept.get() == sender || (adapter && &adapter->Gestures() == sender);
+    });
+}
+
 void GameManager::Boot(UI::UIView& viewport) {
     const float pictureSize = creation->GetDrawingModel()->MaxViewBoxSize();
     const GemPlacements progress = creation->GemsProgress();
@@ -111,18 +120,21 @@ void GameManager::CreateMask() {
 /// A tray item is hidden for as long as one of its gems is in the player's hand or in the air.
 void GameManager::RegisterHandlers() {
     EventsManager::RegisterEvent<ShopItemGrabEvent>(kHandlers, *this,
-                                                    [](const ShopItemGrabEvent& event) { event.shopItem->Hide(); });
-    EventsManager::RegisterEvent<BoardAnimationEvent::Add>(kHandlers, *this, [](const BoardAnimationEvent::Add& event) {
-        if (event.inProgress != 0 || !event.source) return;
-        if (event.state == AnimationState::Began) {
-            event.source->Hide();
-        } else {
-            event.source->Show(kItemReturnFadeSeconds);
-        }
-    });
+                                                    [this](Engine::Object* sender, const ShopItemGrabEvent& event) {
+                                                        if (IsFromThisGame(sender)) event.shopItem->Hide();
+                                                    });
+    EventsManager::RegisterEvent<BoardAnimationEvent::Add>(
+        kHandlers, *this, [this](Engine::Object* sender, const BoardAnimationEvent::Add& event) {
+            if (!IsFromThisGame(sender) || event.inProgress != 0 || !event.source) return;
+            if (event.state == AnimationState::Began) {
+                event.source->Hide();
+            } else {
+                event.source->Show(kItemReturnFadeSeconds);
+            }
+        });
     EventsManager::RegisterEvent<BoardAnimationEvent::Release>(
-        kHandlers, *this, [](const BoardAnimationEvent::Release& event) {
-            if (event.state != AnimationState::Ended || !event.target) return;
+        kHandlers, *this, [this](Engine::Object* sender, const BoardAnimationEvent::Release& event) {
+            if (!IsFromThisGame(sender) || event.state != AnimationState::Ended || !event.target) return;
             event.target->Show();
             ShopItemExtensions::TryShake(event.target.Get(), false, false);
         });
@@ -160,7 +172,7 @@ void GameManager::Leave() {
 void GameManager::Destroy() {
     gestureManager.Destroy();
     if (gameMode_) gameMode_->Disable();
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
     DestroyElements();
 }
 

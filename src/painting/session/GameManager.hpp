@@ -57,6 +57,10 @@ public:
     static GameManager& Instance();
     static GameManager* ExistingInstance();
 
+    /// Whether an event with this sender comes from this game: from the manager, its board or paint engine, or a mode
+    /// or gesture handler that it keeps. Two games may be open at once, and each hears only its own.
+    bool IsFromThisGame(const Engine::Object* sender) const;
+
     /// What it builds is destroyed with `viewport`. Throws, having built nothing, when the drawing is corrupt.
     void Boot(UI::UIView& viewport);
     /// Registers the tray as the element `IShop`.

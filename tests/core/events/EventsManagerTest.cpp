@@ -70,6 +70,24 @@ TEST_F(EventsManagerTest, ADisabledSliceTakesHandlersAndOutlastsBeingDropped) {
     EXPECT_EQ(Raise<Add>(), "first second ");
 }
 
+TEST_F(EventsManagerTest, EachOwnerEnablesDisablesAndDropsOnlyItsOwnPartOfASlice) {
+    const Engine::Object first;
+    const Engine::Object second;
+    EventsManager::RegisterEvent<Add>("game", first, [this](const Add&) { heard += "first "; });
+    EventsManager::RegisterEvent<Add>("game", second, [this](const Add&) { heard += "second "; });
+    Listen<Add>("game", "ownerless");
+
+    EventsManager::DisableEvents("game", first);
+    EXPECT_EQ(Raise<Add>(), "second ownerless ");
+    EventsManager::UnregisterEvents("game", second);
+    EventsManager::UnregisterEvents("game");
+    EXPECT_EQ(Raise<Add>(), "");
+    // Each part takes a place of its own, as a slice does.
+    Listen<Add>("other", "other");
+    EventsManager::EnableEvents("game", first);
+    EXPECT_EQ(Raise<Add>(), "first other ");
+}
+
 TEST_F(EventsManagerTest, WhatHandlersAskForWaitsItsTurn) {
     EventsManager::RegisterEvent<Add>("a", [&](const Add&) {
         EventsManager::Invoke<Finish>(nullptr);

@@ -29,7 +29,7 @@ struct OneTouchMode final : IGameMode {
                                                                ++touches;
                                                            });
     }
-    void Disable() override { EventsManager::UnregisterEvents("one-touch"); }
+    void Disable() override { EventsManager::UnregisterEvents("one-touch", *this); }
 
     int touches = 0;
 };

@@ -25,7 +25,7 @@ void HandWatcher::StartWatching() {
 void HandWatcher::StopWatching() {
     watching_ = false;
     StopCurrentAnimation();
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
 }
 
 void HandWatcher::StopCurrentAnimation() {

@@ -51,7 +51,7 @@ void VisualizeMode::Enable(Gameplay::Vorlin::GameManager& manager) {
 void VisualizeMode::Disable() {
     controller_.CompleteView().SetBasicButtonsDelegate(nullptr);
     controller_.ShopWrapper().SetBasicButtonsDelegate(nullptr);
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
     if (manager_) ResetPanState();
     manager_ = nullptr;
 }

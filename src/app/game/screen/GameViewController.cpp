@@ -97,12 +97,11 @@ void GameViewController::Init() {
     const StyleFontAsset& numbers = FontManager::Instance().StyleAssetFor(FontStyle::LinealBoldOutline);
     Gameplay::Vorlin::LocalConfig::SetDefaultFont(numbers.languagefontAsset, numbers.languageMaterial);
 
-    using namespace Gameplay::Vorlin;
-    EventsManager::RegisterEvent<GameStartEvent>(kHandlers, *this, [this](const GameStartEvent&) { OnGameStart(); });
-    EventsManager::RegisterEvent<GameLeaveEvent>(kHandlers, *this, [this](const GameLeaveEvent&) { OnGameLeave(); });
-    EventsManager::RegisterEvent<GameSaveEvent>(kHandlers, *this, [this](const GameSaveEvent&) { OnGameSave(); });
-    EventsManager::RegisterEvent<InteractAtShopItemEvent>(
-        kHandlers, *this, [this](const InteractAtShopItemEvent& event) { OnShopItemLongPress(event); });
+    ListenToTheGame<Gameplay::Vorlin::GameStartEvent>([this](const auto&) { OnGameStart(); });
+    ListenToTheGame<Gameplay::Vorlin::GameLeaveEvent>([this](const auto&) { OnGameLeave(); });
+    ListenToTheGame<Gameplay::Vorlin::GameSaveEvent>([this](const auto&) { OnGameSave(); });
+    ListenToTheGame<Gameplay::Vorlin::InteractAtShopItemEvent>(
+        [this](const Gameplay::Vorlin::InteractAtShopItemEvent& event) { OnShopItemLongPress(event); });
 
     Engine::Runtime& runtime = Engine::Runtime::Current();
     runtime.Quitting.Subscribe(*this, [this] {
@@ -111,6 +110,14 @@ void GameViewController::Init() {
     runtime.FocusChanged.Subscribe(*this, [this](bool hasFocus) {
         if (!hasFocus && !left_) SaveOnInterruption();
     });
+}
+
+template <class Event, class Handler>
+void GameViewController::ListenToTheGame(Handler handler) {
+    EventsManager::RegisterEvent<Event>(
+        kHandlers, *this, [this, handler = std::move(handler)](Engine::Object* sender, const Event& event) {
+            if (gameManager_->IsFromThisGame(sender)) handler(event);
+        });
 }
 
 void GameViewController::ViewDidLoad() {
@@ -213,7 +220,7 @@ void GameViewController::ViewDidDisappear() {
     }
     gameManager_->Destroy();
     if (shopWrapper_) shopWrapper_->Owner().Destroy();
-    EventsManager::UnregisterEvents(kHandlers);
+    EventsManager::UnregisterEvents(kHandlers, *this);
 }
 
 void GameViewController::FlyThumbnailIn(Callback callback) {

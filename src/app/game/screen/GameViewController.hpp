@@ -143,6 +143,9 @@ private:
     /// Aims it at the board as that looks at rest.
     Engine::Camera& UpdateViewportCamera();
 
+    /// Under this screen's own part of its slice, and only for events of its own game.
+    template <class Event, class Handler>
+    void ListenToTheGame(Handler handler);
     void OnGameStart();
     void OnGameLeave();
     void OnGameSave();

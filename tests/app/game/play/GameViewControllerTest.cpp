@@ -180,4 +180,24 @@ TEST_F(GameViewControllerTest, ATabletKeepsItsOrientationDuringAGame) {
     EXPECT_NE(Engine::Screen::SizeInPoints(), upright);
 }
 
+/// Two games open at once, as when one picture was opened twice: each hears only its own game, and the one that goes
+/// takes none of the other's handlers with it.
+TEST_F(GameViewControllerTest, TwoGamesOpenAtOnceLeaveEachByItsOwnBackButton) {
+    Handle<Game> under = &Show(ByNumbersCreation(kSmallPicture), GameMode::ByNumbers);
+    Advance(2);
+    Handle<Game> over = &Show(ByNumbersCreation(kMagicPicture), GameMode::Free);
+    Advance(2);
+    ASSERT_TRUE(under->Manager().GameMode() && over->Manager().GameMode());
+
+    over->BackButtonPressed();
+    Advance(1);
+    EXPECT_TRUE(!over || over->IsDismissed());
+    ASSERT_TRUE(under && !under->IsDismissed());
+    EXPECT_FALSE(under->HasLeft());
+
+    under->BackButtonPressed();
+    Advance(1);
+    EXPECT_TRUE(!under || under->IsDismissed());
+}
+
 }  // namespace Pelmar::Testing
