@@ -24,11 +24,11 @@ concept EventType = std::derived_from<T, BaseEvent> && !std::is_polymorphic_v<T>
 template <class T>
 using EventListener = std::function<void(Engine::Object* sender, const T& event)>;
 
-/// The bus of gameplay events. Handlers are grouped in named slices, which are silenced or dropped as a whole.
+/// The bus of gameplay events. Handlers are grouped in named slices, and within a slice by owner.
 ///
 /// The handlers that one owner registers under a slice are that owner's own part of it, enabled, disabled and dropped
-/// by naming the slice and the owner, as if it were a slice of its own: two games that use the same slice never silence
-/// or drop each other's handlers. Handlers registered without an owner share the slice's ownerless part.
+/// as a whole by naming the slice and the owner, as if it were a slice of its own: two games that use the same slice
+/// never silence or drop each other's handlers. Handlers registered without an owner share the slice's ownerless part.
 ///
 /// Delivery is synchronous, slice by slice, and within a slice from the event's type up through its bases. Whatever a
 /// handler asks of the bus is queued, and carried out in order once the delivery has ended.

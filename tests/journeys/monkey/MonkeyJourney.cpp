@@ -125,6 +125,17 @@ protected:
         }
     }
 
+    void PlayAndCloseEverything(const MonkeyRun& run, int events) {
+        Start([] {});
+        Restart(run.screen);
+        Launch(run.tutorial);
+        // The tabs show from the first gem on, which the monkey may never finish a picture for.
+        Vorlin::VorlinDB::UnlockGems({Vorlin::Drawing::Get("fox_001")->GetFirstByNumbers()->GetSteps().GetGemIds()});
+        Play(run, events);
+        if (HasFatalFailure()) return;
+        ExpectTheTabsStillAnswer();
+    }
+
     /// Whatever the monkey left open, the way back to the tabs and the tabs themselves still answer touches.
     void ExpectTheTabsStillAnswer() {
         Advance(kCalmSeconds);
@@ -162,16 +173,16 @@ TEST_F(MonkeyJourney, NoSeriesOfTouchesKeysTurnsOrLinksBreaksTheGame) {
     for (MonkeyRun run : runs) {
         SCOPED_TRACE(run.name);
         run.seed = SeedFromEnvironment().value_or(run.seed);
-        Start([] {});
-        Restart(run.screen);
-        Launch(run.tutorial);
-        // The tabs show from the first gem on, which the monkey may never finish a picture for.
-        Vorlin::VorlinDB::UnlockGems({Vorlin::Drawing::Get("fox_001")->GetFirstByNumbers()->GetSteps().GetGemIds()});
-        Play(run, events);
-        if (HasFatalFailure()) return;
-        ExpectTheTabsStillAnswer();
+        PlayAndCloseEverything(run, events);
         if (HasFatalFailure()) return;
     }
+}
+
+/// This seed once opened one picture twice by a tap past the edge of the screen, and the two games, in leaving, took
+/// the handlers of a third with them.
+TEST_F(MonkeyJourney, ASeedThatOnceLeftAGameUnableToCloseEndsWithEveryScreenClosed) {
+    constexpr int kEventsToTheThirdGame = 2500;
+    PlayAndCloseEverything({"at the first launch", 31337077, {}, Tutorial::NotPlayed}, kEventsToTheThirdGame);
 }
 
 }  // namespace
