@@ -27,6 +27,13 @@ constexpr float kSlideSeconds = 0.45f;
 constexpr float kNoticingSeconds = 1.5f;
 constexpr float kLettersPerSecond = 14;
 
+/// How long a text stays, once the band is down.
+float ReadingSeconds(std::string_view text) {
+    // Letters, not the bytes that spell them.
+    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return kNoticingSeconds + static_cast<float>(letters) / kLettersPerSecond;
+}
+
 }  // namespace
 
 SaveNoticeView& SaveNoticeView::Build() {
@@ -50,23 +57,13 @@ SaveNoticeView& SaveNoticeView::Build() {
 
 void SaveNoticeView::Init() {
     UIView::Init();
-    SetLocalizedContent(*message_, FontStyle::LinealMediumShadow);
     Owner().SetActive(false);
-}
-
-const std::string& SaveNoticeView::Text() const {
-    return message_->Text();
-}
-
-float SaveNoticeView::ReadingSeconds(std::string_view text) {
-    // Letters, not the bytes that spell them.
-    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-    return kNoticingSeconds + static_cast<float>(letters) / kLettersPerSecond;
 }
 
 void SaveNoticeView::Show(std::string_view value, Callback callback) {
     using enum UI::UIAnimationPosition;
     Owner().SetActive(true);
+    // In the font of the language shown now.
     SetLocalizedContent(*message_, FontStyle::LinealMediumShadow);
     std::string text = Loc::Localized(value);
     message_->SetText(text.empty() ? std::string(value) : std::move(text));

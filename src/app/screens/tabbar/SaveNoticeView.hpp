@@ -27,11 +27,7 @@ public:
     void Show(std::string_view value, Callback callback);
     /// From `Show` until the band has gone.
     bool IsShowing() const { return Owner().ActiveSelf(); }
-    const std::string& Text() const;
     Engine::LayoutRect& Band() const { return *band_; }
-
-    /// How long a text stays, once the band is down.
-    static float ReadingSeconds(std::string_view text);
 
 private:
     void Leave();
