@@ -9,7 +9,8 @@
 namespace Pelmar::Vorlin {
 
 /// What the player must be told about the save: that a damaged one was repaired, or could not be in full, or that the
-/// disk refuses the game's saves. Each notice waits, once, until a screen that can show it takes it.
+/// disk refuses the game's saves. Each notice waits, once, until a screen that can show it takes it. Every one is news
+/// of trouble, and is shown as such: soberly, for as long as its text takes to read.
 namespace SaveNotices {
 
 /// The keys of their texts.
