@@ -13,6 +13,8 @@
 #include "app/screens/library/LibraryCollectionView.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
 #include "app/screens/library/LibraryVorlinCollectionView.hpp"
+#include "app/screens/popups/ConfirmationPopupView.hpp"
+#include "app/screens/popups/ConfirmationPopupViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionCollectionView.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "engine/culture/Clock.hpp"
@@ -20,6 +22,7 @@
 #include "support/GameScreenTest.hpp"
 #include "support/PictureCells.hpp"
 #include "ui/buttons/BetterButton.hpp"
+#include "ui/buttons/PelmarButton.hpp"
 #include "ui/presentation/BlurEffectView.hpp"
 
 namespace Pelmar::Testing {
@@ -130,6 +133,36 @@ TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPainted
     Kill();
     Relaunch();
     EXPECT_EQ(SavedGemCount(id), painted + 1);
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {
+    OpenFreeCreationGrid(kSmallPicture);
+    Tap(GridCell());
+    player.WaitForGame();
+    const std::string deleted = Player::Game().GetCreation()->id;
+    player.PaintSome(2);
+    player.GoBack();
+
+    {
+        const FullDisk full;
+        Tap(GridCell());
+        WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
+        Advance(0.5f);
+        TapLabel("Delete");
+        WaitForScreen<Vorlin::ConfirmationPopupViewController>();
+        Tap(*Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>().at(1));
+        Settle();
+        ASSERT_FALSE(FindScreen<Vorlin::SingleVorlinSelectionViewController>());
+    }
+    Tap(GridCell());
+    player.WaitForGame();
+    EXPECT_NE(Player::Game().GetCreation()->id, deleted) << "a new creation, and not the deleted one again";
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_FALSE(Vorlin::Creation::Get(deleted));
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
 }
 
