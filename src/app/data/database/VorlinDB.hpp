@@ -81,7 +81,8 @@ public:
     /// 1 during the first showing of a banner.
     static int GetDrawingByNumbersCount(std::string_view drawing, std::string_view categoryID);
 
-    // Creations.
+    // Creations. The queries read a creation whose last change the save refused as the player left it
+    // (`UnsavedCreations`), so that every screen sees the same.
 
     static CreationPtr CreationsWithID(std::string_view id);
     static std::vector<CreationIds> CreationsIdsWithType(CreationStatus type);
