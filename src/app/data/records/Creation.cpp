@@ -198,11 +198,11 @@ void Creation::Store(void (*update)(const Creation&)) {
             unsaved.erase(unsaved.begin());
         }
         Write(update);
-        SaveNotices::Rearm(SaveNotices::kCannotSave);
+        SaveNotices::RearmRefusedWrites();
     } catch (const Engine::DatabaseError& failure) {
         Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
         unsaved.insert_or_assign(id, UnsavedChanges::Change{*this, update});
-        SaveNotices::Post(SaveNotices::kCannotSave);
+        SaveNotices::Post(SaveNotices::ForRefusedWrite(failure));
     }
 }
 

@@ -8,21 +8,13 @@
 #include "app/screens/collection/MyGemsViewController.hpp"
 #include "app/screens/gallery/MyGalleryViewController.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/tabbar/SaveNoticeBanner.hpp"
 #include "app/screens/tabbar/VorlinTabBarView.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "core/messaging/MessageBus.hpp"
-#include "engine/interface/canvas/Canvas.hpp"
-#include "ui/screens/ScreenCanvases.hpp"
 #include "ui/views/UIFactory.hpp"
 
 namespace Pelmar::Vorlin {
-namespace {
-
-/// Over every screen and under the touch catchers. The banner takes no touch, so play goes on under it.
-constexpr Engine::SortingLayer kNoticeLayer = Engine::SortingLayer::VFX;
-constexpr int kNoticeOrder = UI::UIViewController::kMaxSortingOrder - 1;
-
-}  // namespace
 
 VorlinTabBarViewController::VorlinTabBarViewController()
     : UI::TabBarViewController(&UI::UIFactory::Create<VorlinTabBarView>()) {}
@@ -65,13 +57,7 @@ void VorlinTabBarViewController::ShowSaveNotices() {
 }
 
 MessagePopupView& VorlinTabBarViewController::NoticeBanner() {
-    if (!noticeBanner_) {
-        MessagePopupView& banner = UI::UIFactory::Create<MessagePopupView>();
-        banner.Owner().SetName("SaveNotices");
-        banner.GetTransform().SetParent(&UI::ScreenCanvases::Main().GetTransform());
-        banner.Owner().AddComponent<Engine::Canvas>().SortAt(kNoticeLayer, kNoticeOrder);
-        noticeBanner_ = &banner;
-    }
+    if (!noticeBanner_) noticeBanner_ = &CreateSaveNoticeBanner();
     return *noticeBanner_;
 }
 
