@@ -154,8 +154,8 @@ void ReportRepair(const std::optional<std::string>& damage, const std::string& a
     SaveNotices::Post(taken.whole ? SaveNotices::kRepaired : SaveNotices::kNotRepaired);
 }
 
-/// A damaged save is set aside and never written again; the save then takes in the rows of each one set aside whose
-/// repair has not ended, whether it is new or began with a kill in the middle of a repair.
+/// A damaged save is set aside and never written again. The save then takes in the rows of every save set aside whose
+/// repair has not ended: the one set aside now, or one whose repair a kill cut short.
 void OpenSave(Engine::Database& save) {
     save.workingName = VorlinDB::kSaveFileName;
     const std::string path = save.WorkingPath();
