@@ -227,7 +227,9 @@ TEST_F(DamagedSaveJourney, ARepairCutShortAnywhereEndsAtTheNextStartAndAnEndedOn
         EXPECT_TRUE(NoticeCame(Vorlin::SaveNotices::kRepaired));
 
         // The player's choices after the repair stand.
-        Creation::Get(before.free.front().id)->Delete();
+        const Vorlin::CreationPtr deleted = Creation::Get(before.free.front().id);
+        ASSERT_NE(deleted, nullptr);
+        deleted->Delete();
         Relaunch();
         EXPECT_THAT(log.TakeErrors(), ::testing::IsEmpty());
         EXPECT_EQ(Creation::Get(before.free.front().id), nullptr);
