@@ -157,6 +157,7 @@ int VorlinDB::CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings) {
 }
 
 int VorlinDB::InsertCreation(Creation& creation) {
+    // A new creation's id is its colour model's or a new one, so one that the save holds already is a fault.
     return Saves().Insert(creation);
 }
 
@@ -176,12 +177,13 @@ void VorlinDB::RemoveCreation(std::string_view freeDrawingID) {
 
 void VorlinDB::AddCreationForMigration(std::span<const CreationMigrationPayload> creations) {
     Saves().RunInTransaction([&] {
-        for (const CreationMigrationPayload& creation : creations) {
-            Saves().Execute(
-                "INSERT INTO Creation (id, vorlin, type, category, creation_date, progress_date, progress) "
-                "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 WHERE NOT EXISTS (SELECT 1 FROM Creation WHERE id = ?1)",
-                {creation.id, creation.drawingId, creation.assetType, creation.category, creation.creation_date,
-                 creation.progress_date, creation.progress});
+        for (const CreationMigrationPayload& payload : creations) {
+            Creation creation(payload.id, payload.drawingId, payload.assetType, payload.category);
+            creation.creation_date = payload.creation_date;
+            creation.progress_date = payload.progress_date;
+            creation.progress = payload.progress;
+            // A creation of the same id that the save holds is the player's work since, and stays.
+            Saves().Insert(creation, Engine::OnConflict::Ignore);
         }
     });
 }

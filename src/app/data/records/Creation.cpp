@@ -162,11 +162,11 @@ void Creation::Store(void (*update)(const Creation&)) {
             unsaved.Forget(written);
         }
         Write(update);
-        SaveNotices::Rearm(SaveNotices::kCannotSave);
+        SaveNotices::RearmRefusedWrites();
     } catch (const Engine::DatabaseError& failure) {
         Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
         unsaved.Keep({.creation = *this, .update = update, .deletes = update == RemoveRow});
-        SaveNotices::Post(SaveNotices::kCannotSave);
+        SaveNotices::Post(SaveNotices::ForRefusedWrite(failure));
     }
 }
 

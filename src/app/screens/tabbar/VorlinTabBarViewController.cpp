@@ -6,23 +6,14 @@
 #include "app/screens/collection/MyGemsViewController.hpp"
 #include "app/screens/gallery/MyGalleryViewController.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/tabbar/SaveNoticeBanner.hpp"
 #include "app/screens/tabbar/SaveNoticeView.hpp"
 #include "app/screens/tabbar/VorlinTabBarView.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "core/messaging/MessageBus.hpp"
-#include "engine/interface/canvas/Canvas.hpp"
-#include "engine/interface/canvas/HitTester.hpp"
-#include "ui/screens/ScreenCanvases.hpp"
 #include "ui/views/UIFactory.hpp"
 
 namespace Pelmar::Vorlin {
-namespace {
-
-/// Over every screen and under the touch catchers. Only the band takes touches, so play goes on under it.
-constexpr Engine::SortingLayer kNoticeLayer = Engine::SortingLayer::VFX;
-constexpr int kNoticeOrder = UI::UIViewController::kMaxSortingOrder - 1;
-
-}  // namespace
 
 VorlinTabBarViewController::VorlinTabBarViewController()
     : UI::TabBarViewController(&UI::UIFactory::Create<VorlinTabBarView>()) {}
@@ -64,14 +55,7 @@ void VorlinTabBarViewController::ShowSaveNotices() {
 }
 
 SaveNoticeView& VorlinTabBarViewController::NoticeBanner() {
-    if (!noticeBanner_) {
-        SaveNoticeView& banner = UI::UIFactory::Create<SaveNoticeView>();
-        banner.Owner().SetName("SaveNotices");
-        banner.GetTransform().SetParent(&UI::ScreenCanvases::Main().GetTransform());
-        banner.Owner().AddComponent<Engine::Canvas>().SortAt(kNoticeLayer, kNoticeOrder);
-        banner.Owner().AddComponent<Engine::HitTester>();
-        noticeBanner_ = &banner;
-    }
+    if (!noticeBanner_) noticeBanner_ = &CreateSaveNoticeBanner();
     return *noticeBanner_;
 }
 
