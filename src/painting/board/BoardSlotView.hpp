@@ -9,6 +9,8 @@
 
 namespace Pelmar::Gameplay::Vorlin {
 
+struct GameContext;
+
 class SlotNumbers;
 
 /// One slot on the board, placed like its model and mirrored like its emboss. It draws nothing itself: its emboss and
@@ -24,8 +26,9 @@ public:
 
     static BoardSlotView& Build();
 
-    /// `slot` and `numbers` must outlive the view. `sx` and `sy` are the flips of its emboss.
-    void Init(const Slot& slot, SlotNumbers& numbers, int sx, int sy);
+    /// `slot`, `numbers` and `game` must outlive the view: the board holds all three. `sx` and `sy` are the flips of
+    /// its emboss.
+    void Init(const Slot& slot, SlotNumbers& numbers, const GameContext& game, int sx, int sy);
     void InitGPUSprite(const Gems::GPURendererEmboss::GPUSprite& handle) { embossGPUSprite_ = handle; }
 
     int Index() const { return index_; }
@@ -71,6 +74,7 @@ private:
     Gems::GemInfos::shape_type type_{};
     const Slot* vorlinSlotModel_ = nullptr;
     SlotNumbers* numbers_ = nullptr;
+    const GameContext* game_ = nullptr;
     Gems::GPURendererEmboss::GPUSprite embossGPUSprite_;
 };
 

@@ -115,7 +115,7 @@ void VisualizeMode::OnTap(const Gameplay::Vorlin::InteractAtBoardEvent& event) {
     } else if (event.Pairs().empty()) {
         controller_.ToggleCompleteView();
     } else {
-        Gameplay::Vorlin::GemExtensions::Shake(*event.Pairs().front().gem, true, true);
+        Gameplay::Vorlin::GemExtensions::Shake(manager_->Context(), *event.Pairs().front().gem, true, true);
         DeviceUtility::PlayHapticFeedback();
     }
     ResetPanState();
