@@ -81,7 +81,7 @@ void BoardView::CreateSlotViews(float slotScaleFactor) {
     std::vector<Engine::Transform*> transforms;
     std::vector<Engine::SpritePtr> images;
     for (Slot& slot : drawingModel_->slots) {
-        slot.SetSlotScaleFactor(slotScaleFactor);
+        slot.SetSlotScaleFactor(slotScaleFactor, *game_.board);
         maxScale_ = std::max(maxScale_, 1 / slot.s);
         const EmbossType emboss = slot.GetEmbosseType();
         BoardSlotView& view = vorlinSlotViewGPUTemplate_.Instantiate(&holder);
