@@ -47,7 +47,7 @@ void GemTrailParticleSystem::SetGem(Gems::Gem& gem) {
 }
 
 void GemTrailParticleSystem::UpdateScale(float scale) {
-    const float amount = VFX::VFXManager::Instance().screenScale * scale;
+    const float amount = ScreenScale() * scale;
     flickeringStars_->emission.rateOverTime = amount * kStarRate;
     flares_->emission.rateOverTime = amount * kFlareRate;
 }
