@@ -47,7 +47,8 @@ public:
 
     float EmbosseAlpha() const { return Gems::GPURendererEmboss::GetAlpha(embossGPUSprite_); }
     void SetEmbosseAlpha(float alpha) { Gems::GPURendererEmboss::SetAlpha(embossGPUSprite_, alpha); }
-    /// Only the alpha counts.
+    /// Sets the emboss's alpha to the colour's alpha, and nothing more: the batch keeps no colour for an emboss, so the
+    /// red, green and blue are dropped. Nothing in the game calls it; `SetEmbosseAlpha` says the same plainly.
     void SetEmbosseColor(Color color) { SetEmbosseAlpha(color.a); }
 
     /// Its number; empty when it has none.

@@ -120,6 +120,7 @@ public:
     int bundleVersionCode = 0;
     bool activateFirestore = false;
     bool gemDexShowAllGems = false;
+    /// The asset's own values, which nothing reads: the player's switches are `PlayerProps::Music` and `Sounds`.
     bool music = true;
     bool sounds = true;
 

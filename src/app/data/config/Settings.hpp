@@ -18,6 +18,7 @@ struct ByNumbersStateSettings {
     TweenConfig focus_slot_tween_config;
     float vorlinCompleteResetZoomDuration = 2;
     Ease vorlinCompleteResetZoomEase = Ease::InSine;
+    /// The asset's own value, which nothing reads: the player's switch is `PlayerProps::AutoZoom`.
     bool vorlinAutoZoom = true;
     float vorlinCompleteFadeToBlackDuration = 0.5f;
     Ease vorlinComleteFadeToBlackEase = Ease::OutSine;
