@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/config/AssetSingleton.hpp"
-#include "app/data/helpers/TweenConfig.hpp"
+#include "app/data/config/TweenConfig.hpp"
 #include "engine/math/Vector.hpp"
 
 namespace Pelmar::Vorlin {

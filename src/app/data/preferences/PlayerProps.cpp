@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "app/data/analytics/AnalyticsManager.hpp"
+#include "app/data/analytics/BoolExtensions.hpp"
 #include "app/data/config/Constants.hpp"
-#include "app/data/helpers/ValueExtensions.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/culture/Culture.hpp"

@@ -1,7 +1,7 @@
 #include "app/game/modes/VisualizeMode.hpp"
 
 #include "app/data/config/ColorTheme.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/preferences/ReviewUtils.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/game/views/GameCompleteViewConfig.hpp"

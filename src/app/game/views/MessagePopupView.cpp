@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/particles/InterfaceParticles.hpp"
 #include "engine/runtime/Log.hpp"
