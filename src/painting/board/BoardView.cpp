@@ -1,6 +1,7 @@
 #include "painting/board/BoardView.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "painting/shop/ShopItem.hpp"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/utility/TransformExtensions.hpp"
