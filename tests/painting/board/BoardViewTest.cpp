@@ -21,10 +21,10 @@ std::vector<int> PairOrder(const BoardView& board) {
 
 TEST_F(BoardTest, AGemComesAndGoesWithItsEvents) {
     std::vector<std::string> heard;
-    EventsManager::RegisterEvent<BoardGemAddingEvent>([&](const auto&) { heard.push_back("adding"); });
+    EventsManager::RegisterEvent<BoardGemAddingEvent>([&](const auto&) { heard.emplace_back("adding"); });
     EventsManager::RegisterEvent<BoardGemAddedEvent>([&](const auto& event) { heard.push_back(event.gem->ID()); });
-    EventsManager::RegisterEvent<BoardGemRemovingEvent>([&](const auto&) { heard.push_back("removing"); });
-    EventsManager::RegisterEvent<BoardGemRemovedEvent>([&](const auto&) { heard.push_back("removed"); });
+    EventsManager::RegisterEvent<BoardGemRemovingEvent>([&](const auto&) { heard.emplace_back("removing"); });
+    EventsManager::RegisterEvent<BoardGemRemovedEvent>([&](const auto&) { heard.emplace_back("removed"); });
 
     const BoardViewPair pair = Launch(3);
     EXPECT_EQ(SlotAt(3).GetState(), STATES::FILLING);

@@ -216,7 +216,7 @@ TEST_F(DamagedDataTest, AGemArtFileWithFlippedBytesStopsTheStartWithOneLine) {
 // The art of a cut is read when a picture first needs it, so a file damaged while the game runs still reaches a game.
 TEST_F(DamagedDataTest, APictureThatCannotOpenLeavesThePlayerOnThePopupWithAMessage) {
     const std::string streamingFolder =
-        StreamingWithBundle("gems", *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems")));
+        StreamingWithBundle("gems", Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems")));
     LaunchOn(streamingFolder);
     const Vorlin::CreationPtr creation = ByNumbersCreation(kSmallPicture);
     Open(creation);
@@ -262,6 +262,8 @@ TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
         R"({"SESSION_COUNT_KEY":)",
         "[1, 2]",
         "\xff\xfe\x00\x01",
+        // One text over three lines.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         R"({"SESSION_COUNT_KEY":"many","TUTO_PLAYED":"yes","DATABASE_MD5":7,"SETTINGS_MUSIC_KEY":2.5,)"
         R"("SETTINGS_SOUND_KEY":null,"NEW_GEMS_KEY":{"a":1},"NEW_LEVEL":-9,"GUID_KEY":12,)"
         R"("DAILY_GEM_COLLECT_DATE_KEY":"31/31/31 99:99","MINIMAL_DATE_TIME_ASK_REVIEW":"","BY_NUMBERS_SESSION_COUNT_KEY":1e300})",
