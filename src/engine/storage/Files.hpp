@@ -27,6 +27,8 @@ namespace Files {
 
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// Whether the path itself is a symbolic link, whatever it leads to.
+bool IsLink(const std::string& path);
 std::optional<std::uint64_t> Size(const std::string& path);
 /// In UTC.
 std::optional<DateTime> LastAccessTime(const std::string& path);
@@ -48,11 +50,13 @@ FileResult Move(const std::string& from, const std::string& to);
 /// A file that is already gone is no failure.
 FileResult Delete(const std::string& path);
 /// Deletes the parts that writes cut short by a crash have left in the folder and its sub-folders. Only while nothing
-/// writes there. Gives the first failure, after trying every part.
+/// writes there. Gives the first failure, after trying every part. Below the folder no link to a folder is followed,
+/// and a part that is a link goes alone, without what it leads to.
 FileResult DeleteLeftoversOfWrites(const std::string& folder);
 
 /// Whether `CreateFolder` leaves a folder that exists as it is, or closes it to other users when it is this user's.
-/// Close only the folders that the game names, never one that the player chose. Existing parents are always kept.
+/// Close only the folders that the game names, never one that the player chose. Existing parents are always kept, and
+/// so is a folder reached through a link, which lies beyond the game's own.
 enum class Existing { Keep, Close };
 /// Makes the folder and its missing parents, each one that only this user may read or enter (0700).
 FileResult CreateFolder(const std::string& path, Existing existing = Existing::Keep);
@@ -60,7 +64,7 @@ FileResult CreateFolder(const std::string& path, Existing existing = Existing::K
 FileResult DeleteFolder(const std::string& path);
 
 enum class Depth { FolderOnly, WithSubFolders };
-/// The paths of the files in a folder, sorted.
+/// The paths of the files in a folder, sorted. Below the folder, links to folders are not followed.
 std::vector<std::string> List(const std::string& folder, Depth depth = Depth::FolderOnly);
 
 }  // namespace Files

@@ -83,6 +83,14 @@ bool IsPartOfAWrite(std::string_view name) {
            std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
+/// Whether the folder, or one on the way to it, is a link: then it lies elsewhere than its path says.
+bool IsReachedThroughALink(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path, error);
+    const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+    return error || real != (named.has_filename() ? named : named.parent_path());
+}
+
 template <class Iterator>
 std::vector<std::string> ListWith(const std::string& folder) {
     std::vector<std::string> paths;
@@ -105,6 +113,11 @@ bool Exists(const std::string& path) {
 bool FolderExists(const std::string& path) {
     const auto status = StatusOf(path);
     return status && S_ISDIR(status->st_mode);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 std::optional<std::uint64_t> Size(const std::string& path) {
@@ -203,7 +216,11 @@ FileResult CreateFolder(const std::string& path, Existing existing) {
     }
     // One that an older game made for all to read is closed now, as far as this user may.
     const bool open = (status->st_mode & (S_IRWXG | S_IRWXO)) != 0;
-    if (existing == Existing::Close && open && status->st_uid == ::geteuid()) ::chmod(path.c_str(), S_IRWXU);
+    if (existing == Existing::Close && open && status->st_uid == ::geteuid() && !IsReachedThroughALink(path)) {
+        // Opened without following a link, so that what is changed is what was looked at.
+        const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder) ::fchmod(folder.Get(), S_IRWXU);
+    }
     return {};
 }
 
