@@ -32,10 +32,13 @@ bool IsLink(const std::string& path);
 std::optional<std::uint64_t> Size(const std::string& path);
 /// In UTC.
 std::optional<DateTime> LastAccessTime(const std::string& path);
+std::optional<DateTime> LastWriteTime(const std::string& path);
 FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime);
 
 [[nodiscard]] std::optional<Bytes> ReadBytes(const std::string& path);
 [[nodiscard]] std::optional<std::string> ReadText(const std::string& path);
+/// Its first bytes; fewer when it is shorter.
+[[nodiscard]] std::optional<Bytes> ReadStart(const std::string& path, std::size_t count);
 
 /// Replaces the file in one step and durably: after a failure or a crash it holds the old content or the new, whole.
 /// A crash may leave the part that was being written beside it; see `DeleteLeftoversOfWrites`.

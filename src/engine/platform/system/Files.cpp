@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,17 +40,24 @@ std::optional<struct stat> StatusOf(const std::string& path) {
     return status;
 }
 
+DateTime UtcTime(const timespec& time) {
+    return DateTime::FromEpoch(
+        time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
+        DateTime::Kind::Utc);
+}
+
+/// Up to `most` bytes.
 template <class Buffer>
-std::optional<Buffer> ReadWhole(const std::string& path) {
+std::optional<Buffer> ReadWhole(const std::string& path, std::size_t most = SIZE_MAX) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status;
     if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
     // One byte to spare, so that the read which finds the end needs no larger buffer.
-    Buffer content(static_cast<std::size_t>(status.st_size) + 1, 0);
+    Buffer content(std::min(static_cast<std::size_t>(status.st_size) + 1, most), 0);
     std::size_t filled = 0;
-    while (true) {
-        if (filled == content.size()) content.resize(filled + kReadChunk);
+    while (filled < most) {
+        if (filled == content.size()) content.resize(std::min(filled + kReadChunk, most));
         const ssize_t count = ::read(file.Get(), content.data() + filled, content.size() - filled);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) return std::nullopt;
@@ -129,10 +137,13 @@ std::optional<std::uint64_t> Size(const std::string& path) {
 std::optional<DateTime> LastAccessTime(const std::string& path) {
     const auto status = StatusOf(path);
     if (!status) return std::nullopt;
-    const timespec time = status->st_atim;
-    return DateTime::FromEpoch(
-        time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
-        DateTime::Kind::Utc);
+    return UtcTime(status->st_atim);
+}
+
+std::optional<DateTime> LastWriteTime(const std::string& path) {
+    const auto status = StatusOf(path);
+    if (!status) return std::nullopt;
+    return UtcTime(status->st_mtim);
 }
 
 FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime) {
@@ -148,6 +159,10 @@ std::optional<Bytes> ReadBytes(const std::string& path) {
 
 std::optional<std::string> ReadText(const std::string& path) {
     return ReadWhole<std::string>(path);
+}
+
+std::optional<Bytes> ReadStart(const std::string& path, std::size_t count) {
+    return ReadWhole<Bytes>(path, count);
 }
 
 FileResult Write(const std::string& path, ByteView content) {
