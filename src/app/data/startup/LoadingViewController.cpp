@@ -10,6 +10,7 @@
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/migration/MigrationfromiOS.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
@@ -117,6 +118,8 @@ void RestorePlayerState() {
     }
     Audio::AudioManager::SetMusicVolume(PlayerProps::Music() ? 1 : 0);
     Audio::AudioManager::SetSFXVolume(PlayerProps::Sounds() ? 1 : 0);
+    // The game can be played without them.
+    if (!Audio::AudioManager::Instance().IsWhole()) SaveNotices::Post(SaveNotices::kSoundsUnreadable);
 }
 
 void LoadGemdex() {
