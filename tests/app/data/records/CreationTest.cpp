@@ -122,7 +122,9 @@ TEST_F(CreationTest, AnyProgressTextPutsOnlyKnownGemsOnThePicturesSlots) {
             EXPECT_TRUE(slot >= 0 && slot < 3 && Gems::GemDB::FindGemInfos(gem)) << creation->progress;
         }
         EXPECT_GE(creation->ComputeTotalProgress(), std::ssize(gems)) << creation->progress;
-        EXPECT_GE(creation->GemProgress("poire-001"), 0);
+        const auto poires =
+            std::ranges::count_if(gems, [](const auto& placed) { return placed.second == "poire-001"; });
+        EXPECT_EQ(creation->GemProgress("poire-001"), poires) << creation->progress;
         log.TakeWarnings();
     }
 }
