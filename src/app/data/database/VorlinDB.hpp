@@ -31,12 +31,12 @@ public:
     static constexpr std::string_view kSaveFileName = "SaveDB";
 
     /// Opens both databases and brings the save's schema up to date. Content that is new, damaged or changed since its
-    /// installation is installed first;
-    /// a damaged save is kept under another name, and a new one begins with the rows that can be read of it, of which
-    /// the player is told (`SaveNotices`). Throws, with a line for the player, when either cannot be had.
+    /// installation is installed first; a damaged save is kept under another name, and a new one begins with the rows
+    /// that can be read of it, of which the player is told (`SaveNotices`). Throws, with a line for the player, when
+    /// either cannot be had.
     static Routine Setup();
-    /// The next start opens the installed content as it is now, though it has changed since its installation, after
-    /// which the game never changes it. For tests that change it.
+    /// Once installed, the content is only read by the game. For tests that change it: the next start opens it as it is
+    /// now instead of installing it again.
     static void KeepInstalledContent();
     /// The last minute of today, in the form of the release dates.
     static std::string LimitDateForTodayDrawing();
