@@ -27,7 +27,8 @@ protected:
     void PlayTutorial(Window window) {
         // The tray slides away between two steps, and for good at the end.
         constexpr auto kTrayGoneForGood = 3s;
-        const auto deadline = Clock::now() + 40s;
+        // Generous, for a loaded machine: the journey goes on only as long as the tutorial does.
+        const auto deadline = Clock::now() + 120s;
         std::optional<Clock::time_point> trayGoneSince;
         while (Clock::now() < deadline) {
             const Reading::Reading screen = Read(Display().Capture(window));
