@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "app/data/database/BundleManagerExtensions.hpp"
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/SaveRecovery.hpp"
 #include "app/data/database/VorlinDB.hpp"
-#include "app/data/helpers/BundleManagerExtensions.hpp"
 #include "app/data/messages/SaveNotices.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
