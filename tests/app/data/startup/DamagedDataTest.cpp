@@ -5,6 +5,7 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "app/screens/gallery/MyGalleryCollectionView.hpp"
 #include "app/screens/gallery/MyGalleryCollectionViewCell.hpp"
@@ -13,6 +14,7 @@
 #include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "engine/images/ImageCodec.hpp"
@@ -101,6 +103,15 @@ protected:
         bundle.write(flipped.data(), static_cast<std::streamsize>(flipped.size()));
     }
 
+    /// Whether the banner of that notice has come down, and gone, since the last look.
+    bool NoticeCame(std::string_view key) {
+        constexpr float kBannerSeconds = 14;
+        const std::string text = Loc::Localized(key);
+        const bool shown = StepUntil([&] { return FindLabel(text) != nullptr; }, kBannerSeconds);
+        EXPECT_TRUE(StepUntil([&] { return FindLabel(text) == nullptr; }, kBannerSeconds));
+        return shown;
+    }
+
     static constexpr std::size_t kIntoTheFile = 400;
     static constexpr std::size_t kFlipped = 16;
 
@@ -139,6 +150,31 @@ TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyThe
         player.PaintSome(3);
         player.GoBack();
     }
+}
+
+TEST_F(DamagedDataTest, SoundsThatCannotBeReadAreToldOfOnceAndTheGamePlaysOnWithoutThem) {
+    const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/audio"));
+    // The bundle begins with the header of the sound database; a clip lies in the middle.
+    constexpr std::size_t kHeader = 30;
+    for (const char* damaged : {"the header", "ClickGem_3.wav"}) {
+        SCOPED_TRACE(damaged);
+        const bool header = std::string_view(damaged) == "the header";
+        const std::string streamingFolder =
+            StreamingWithBundle("audio", header ? std::string(whole).replace(0, kHeader, kHeader, '\x7f') : whole);
+        if (!header) FlipBytesInside(streamingFolder + "/Bundles/audio", damaged);
+        LaunchOn(streamingFolder);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("'audio'")));
+        EXPECT_TRUE(NoticeCame(SaveNotices::kSoundsUnreadable));
+
+        Open(ByNumbersCreation(kSmallPicture));
+        player.PaintSome(3);
+        player.GoBack();
+        log.TakeErrors();
+        EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
+        EXPECT_FALSE(NoticeCame(SaveNotices::kSoundsUnreadable)) << "told once";
+    }
+    LaunchOn(StreamingWithBundle("audio", whole));
+    EXPECT_FALSE(NoticeCame(SaveNotices::kSoundsUnreadable));
 }
 
 TEST_F(DamagedDataTest, APreviewThatDoesNotDecodeWarnsOnceAndACreationShowsItsPictureUntilItIsSavedAgain) {
