@@ -103,15 +103,6 @@ protected:
         bundle.write(flipped.data(), static_cast<std::streamsize>(flipped.size()));
     }
 
-    /// Whether the banner of that notice has come down, and gone, since the last look.
-    bool NoticeCame(std::string_view key) {
-        constexpr float kBannerSeconds = 14;
-        const std::string text = Loc::Localized(key);
-        const bool shown = StepUntil([&] { return FindLabel(text) != nullptr; }, kBannerSeconds);
-        EXPECT_TRUE(StepUntil([&] { return FindLabel(text) == nullptr; }, kBannerSeconds));
-        return shown;
-    }
-
     static constexpr std::size_t kIntoTheFile = 400;
     static constexpr std::size_t kFlipped = 16;
 
