@@ -98,7 +98,8 @@ std::optional<double> CounterIn(const std::string& output, const std::string& na
 
 /// Runs the benchmarks that the filter names alone in a new process of this program and gives what they printed; none
 /// when it failed. A new process starts as the game does, whatever the benchmarks before this one left in this one.
-std::optional<std::string> OutputOfAFreshProcess(const std::string& filter) {
+/// A quiet one's log goes nowhere.
+std::optional<std::string> OutputOfAFreshProcess(const std::string& filter, bool quiet = false) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> arguments{self, "--benchmark_filter=" + filter, "--benchmark_format=json"};
     std::vector<char*> argv;
@@ -116,6 +117,7 @@ std::optional<std::string> OutputOfAFreshProcess(const std::string& filter) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -214,7 +216,7 @@ void LinkFlood(benchmark::State& state) {
         if (alone) {
             state.counters[kFloodCounter] = FloodTheLinks();
             state.counters[kPeakCounter] = StatusMegabytes("VmHWM");
-        } else if (const std::optional<std::string> output = OutputOfAFreshProcess("^LinkFlood/")) {
+        } else if (const std::optional<std::string> output = OutputOfAFreshProcess("^LinkFlood/", true)) {
             state.counters[kFloodCounter] = CounterIn(*output, kFloodCounter).value_or(0);
             state.counters[kPeakCounter] = CounterIn(*output, kPeakCounter).value_or(0);
         } else {
