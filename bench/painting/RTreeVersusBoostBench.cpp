@@ -40,8 +40,8 @@ struct Picture {
         std::mt19937 random(11);
         std::uniform_real_distribution<double> jitter(-2, 2), size(7, 12), anywhere(0, columns * kSlotPitch);
         for (int i = 0; i < count; ++i) {
-            const double x = (i % columns) * kSlotPitch + jitter(random),
-                         y = (i / columns) * kSlotPitch + jitter(random);
+            const int column = i % columns, row = i / columns;
+            const double x = column * kSlotPitch + jitter(random), y = row * kSlotPitch + jitter(random);
             const double width = size(random), height = size(random);
             boxes.emplace_back(Envelope{x, y, x + width, y + height});
         }

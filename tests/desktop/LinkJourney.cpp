@@ -72,7 +72,6 @@ protected:
                                    reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::close(sender);
         ASSERT_EQ(sent, static_cast<ssize_t>(datagram.size())) << std::strerror(errno);
-        std::this_thread::sleep_for(100ms);
     }
 };
 
@@ -113,12 +112,15 @@ TEST_F(LinkJourney, TheRunningGameRefusesWhatItsSocketBringsAsItsCommandLineWoul
     std::vector<BadLink> bad = BadLinks();
     bad.push_back({"a NUL", std::string("vorlin://kalderdala/25-03-2022\0", 31)});
     for (const BadLink& link : bad) SendToTheRunningGame(link.link);
-    std::this_thread::sleep_for(1s);
+    const auto refusals = [this] {
+        return std::ranges::count_if(
+            Output(), [](const std::string& line) { return line.starts_with("warning: The link of a later"); });
+    };
+    const auto deadline = Clock::now() + 20s;
+    while (refusals() < std::ssize(bad) && Clock::now() < deadline) std::this_thread::sleep_for(50ms);
 
     EXPECT_EQ(CloseGame(*game, window), 0);
-    std::vector<std::string> refusals = Output();
-    std::erase_if(refusals, [](const std::string& line) { return !line.starts_with("warning: The link of a later"); });
-    EXPECT_THAT(refusals, SizeIs(bad.size()));
+    EXPECT_EQ(refusals(), std::ssize(bad));
     EXPECT_THAT(Output(), kHarmlessLines);
 }
 

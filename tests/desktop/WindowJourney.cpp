@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,7 +27,8 @@ protected:
     void PlayTutorial(Window window) {
         // The tray slides away between two steps, and for good at the end.
         constexpr auto kTrayGoneForGood = 3s;
-        const auto deadline = Clock::now() + 40s;
+        // Generous, for a loaded machine: the journey goes on only as long as the tutorial does.
+        const auto deadline = Clock::now() + 120s;
         std::optional<Clock::time_point> trayGoneSince;
         while (Clock::now() < deadline) {
             const Reading::Reading screen = Read(Display().Capture(window));
@@ -41,22 +43,57 @@ protected:
                 // The hand may cover the gem's number, and then the slot is tapped at once.
                 if (screen.trayGem) {
                     Display().Click(window, *screen.trayGem);
-                    std::this_thread::sleep_for(2500ms);
+                    Changed(window, screen);
                 }
-                const Reading::Reading zoomed = Read(Display().Capture(window));
+                const Reading::Reading zoomed = Settled(window);
                 if (!zoomed.numbers.empty()) Display().Click(window, zoomed.numbers.front());
-                std::this_thread::sleep_for(1s);
+                Changed(window, zoomed);
             } else if (screen.trayGem && !screen.numbers.empty()) {
                 Display().Drag(window, {*screen.trayGem, screen.numbers.front()});
-                std::this_thread::sleep_for(1s);
-                const Reading::Reading rest = Read(Display().Capture(window));
+                Changed(window, screen);
+                const Reading::Reading rest = Settled(window);
                 if (!rest.numbers.empty()) Display().Drag(window, Reading::ShortPath(rest.numbers));
-                std::this_thread::sleep_for(1500ms);
+                Changed(window, rest);
             } else {
-                std::this_thread::sleep_for(200ms);
+                std::this_thread::sleep_for(kLook);
             }
         }
         FAIL() << "The tutorial did not end";
+    }
+
+    /// How often the screen is read while waiting for it, and how long a wait may last before the tutorial's own
+    /// loop looks again.
+    static constexpr auto kLook = 100ms;
+    static constexpr auto kLongestWait = 5s;
+
+    static bool Same(const Reading::Reading& one, const Reading::Reading& other) {
+        return one.hasTray == other.hasTray &&
+               std::ranges::equal(one.numbers, other.numbers, [](auto a, auto b) { return a.x == b.x && a.y == b.y; });
+    }
+
+    /// The screen once it differs from `before`: a gem has covered its number, or the step has ended.
+    Reading::Reading Changed(Window window, const Reading::Reading& before) {
+        Reading::Reading now = before;
+        WaitForScreen(
+            window, [&](const WindowCapture& capture) { return !Same(now = Read(capture), before); }, kLongestWait);
+        return now;
+    }
+
+    /// The screen once its numbers stand still: the board has ended its zoom or its move.
+    Reading::Reading Settled(Window window) {
+        Reading::Reading last;
+        bool first = true;
+        WaitForScreen(
+            window,
+            [&](const WindowCapture& capture) {
+                const Reading::Reading now = Read(capture);
+                const bool still = !first && Same(now, last);
+                first = false;
+                last = now;
+                return still;
+            },
+            kLongestWait);
+        return last;
     }
 
     /// The lines that start as warnings and errors do, or that come from the window system.

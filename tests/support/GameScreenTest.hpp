@@ -6,6 +6,7 @@
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/images/ImageCodec.hpp"
 #include "engine/storage/Files.hpp"
 #include "support/AppTest.hpp"
@@ -44,6 +45,15 @@ protected:
         return Vorlin::Creation::Get(creationId)->ComputeTotalProgress();
     }
     static bool IsShown(const Engine::Component& partOfBar) { return Player::Bar().IsShown(partOfBar.GetTransform()); }
+
+    /// Whether the banner of that save notice comes down within its time, once it has gone.
+    bool NoticeCame(std::string_view key) {
+        constexpr float kBannerSeconds = 14;
+        const std::string text = Loc::Localized(key);
+        const bool shown = StepUntil([&] { return FindLabel(text) != nullptr; }, kBannerSeconds);
+        EXPECT_TRUE(StepUntil([&] { return FindLabel(text) == nullptr; }, kBannerSeconds));
+        return shown;
+    }
 
     static Engine::Bitmap ReadPicture(const std::string& path) {
         return Engine::ImageCodec::Decode(Engine::Files::ReadBytes(path).value()).value();

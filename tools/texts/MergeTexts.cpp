@@ -42,7 +42,7 @@ public:
     void Write(const Path& path) const {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream stream(path);
-        if (!(stream << terms_.dump(1) << std::endl)) throw std::runtime_error("cannot be written");
+        if (!(stream << terms_.dump(1) << '\n')) throw std::runtime_error("cannot be written");
     }
 
 private:

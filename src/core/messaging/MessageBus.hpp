@@ -54,7 +54,8 @@ void Send(const T& param) {
     if (const auto dispatcher = Detail::Find<T>()) dispatcher->Dispatch(param);
 }
 
-/// Ends the owner's latest subscription to `T`.
+/// Ends the owner's latest subscription to `T`, and one for the next message only: an owner subscribed both ways stays
+/// subscribed for good.
 template <std::derived_from<Message> T>
 void UnSubscribe(const Engine::Object& owner) {
     if (const auto dispatcher = Detail::Find<T>()) dispatcher->RemoveListener(owner.Id());

@@ -22,19 +22,19 @@ void PelmarNetwork::OnCreate() {
 }
 
 void PelmarNetwork::Get(std::string url, ReqCallback callback) {
-    RequestJson(std::move(url), "GET", {}, std::move(callback));
+    RequestJson({.url = std::move(url), .method = "GET"}, {}, std::move(callback));
 }
 
 void PelmarNetwork::Post(std::string url, const Engine::Json& payload, ReqCallback callback) {
-    RequestJson(std::move(url), "POST", payload, std::move(callback));
+    RequestJson({.url = std::move(url), .method = "POST"}, payload, std::move(callback));
 }
 
 void PelmarNetwork::Put(std::string url, const Engine::Json& payload, ReqCallback callback) {
-    RequestJson(std::move(url), "PUT", payload, std::move(callback));
+    RequestJson({.url = std::move(url), .method = "PUT"}, payload, std::move(callback));
 }
 
 void PelmarNetwork::Delete(std::string url, const Engine::Json& payload, ReqCallback callback) {
-    RequestJson(std::move(url), "DELETE", payload, std::move(callback));
+    RequestJson({.url = std::move(url), .method = "DELETE"}, payload, std::move(callback));
 }
 
 void PelmarNetwork::VERBOSE(std::string_view text) {

@@ -30,19 +30,19 @@ public:
 
     template <class T>
     static void Get(std::string url, TypedReqCallback<T> callback) {
-        RequestJson(std::move(url), "GET", {}, std::move(callback));
+        RequestJson({.url = std::move(url), .method = "GET"}, {}, std::move(callback));
     }
     template <class T>
     static void Post(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson(std::move(url), "POST", payload, std::move(callback));
+        RequestJson({.url = std::move(url), .method = "POST"}, payload, std::move(callback));
     }
     template <class T>
     static void Put(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson(std::move(url), "PUT", payload, std::move(callback));
+        RequestJson({.url = std::move(url), .method = "PUT"}, payload, std::move(callback));
     }
     template <class T>
     static void Delete(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson(std::move(url), "DELETE", payload, std::move(callback));
+        RequestJson({.url = std::move(url), .method = "DELETE"}, payload, std::move(callback));
     }
 
     static void VERBOSE(std::string_view text);
@@ -51,13 +51,12 @@ private:
     using Completion = std::function<void(const Engine::WebResponse&)>;
 
     template <class Response>
-    static void RequestJson(std::string url, std::string method, const Engine::Json& payload,
+    static void RequestJson(Engine::WebQuery query, const Engine::Json& payload,
                             std::function<void(const Response&)> callback) {
-        Start({.url = std::move(url), .method = std::move(method)}, payload,
-              [callback = std::move(callback)](const Engine::WebResponse& finished) {
-                  const Response response = Response::From(finished);
-                  if (callback) callback(response);
-              });
+        Start(std::move(query), payload, [callback = std::move(callback)](const Engine::WebResponse& finished) {
+            const Response response = Response::From(finished);
+            if (callback) callback(response);
+        });
     }
 
     static void Start(Engine::WebQuery query, const Engine::Json& payload, Completion completion);

@@ -102,6 +102,10 @@ private:
         if (status == SQLITE_OK) return;
         const std::string reason = fmt::format("{}: {}", sqlite3_errmsg(Get()), subject);
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseError(reason);
+        // A journal that cannot be made beside the file is reported as a file that cannot be opened.
+        if (status == SQLITE_READONLY || status == SQLITE_PERM || status == SQLITE_CANTOPEN) {
+            throw ReadOnlyDatabaseError(reason);
+        }
         throw DatabaseError(reason);
     }
 
@@ -170,7 +174,7 @@ SqlValue Database::QueryValue(std::string_view sql, const SqlParameters& paramet
     return value;
 }
 
-int Database::InsertRow(std::string_view table, const ColumnMap& columns) {
+int Database::InsertRow(std::string_view table, const ColumnMap& columns, OnConflict onConflict) {
     std::vector<std::string> names;
     SqlParameters values;
     for (const auto& [name, value] : columns.collected_) {
@@ -178,9 +182,10 @@ int Database::InsertRow(std::string_view table, const ColumnMap& columns) {
         values.push_back(value);
     }
     const std::vector<std::string> marks(names.size(), "?");
-    return Execute(fmt::format("INSERT INTO {} ({}) VALUES ({})", QuotedName(table), fmt::join(names, ", "),
-                               fmt::join(marks, ", ")),
-                   values);
+    return Execute(
+        fmt::format("INSERT {}INTO {} ({}) VALUES ({})", onConflict == OnConflict::Ignore ? "OR IGNORE " : "",
+                    QuotedName(table), fmt::join(names, ", "), fmt::join(marks, ", ")),
+        values);
 }
 
 void Database::BeginTransaction() {

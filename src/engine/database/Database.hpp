@@ -26,6 +26,19 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The file, or the folder where its journal goes, may not be written: a read-only file or folder, or another user's.
+class ReadOnlyDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// What an insert does with a row that a key or another constraint of the table refuses.
+enum class OnConflict {
+    Fail,
+    /// The row is left out, and the one that the table holds stays as it is.
+    Ignore,
+};
+
 using SqlParameters = std::vector<SqlValue>;
 using SqlRow = std::vector<SqlValue>;
 
@@ -92,12 +105,12 @@ public:
         return record;
     }
 
-    /// Inserts into the table `Record::kTable`. Gives the number of rows inserted.
+    /// Inserts into the table `Record::kTable`, one column a mapped field. Gives the number of rows inserted.
     template <class Record>
-    int Insert(Record& record) {
+    int Insert(Record& record, OnConflict onConflict = OnConflict::Fail) {
         ColumnMap columns;
         record.MapColumns(columns);
-        return InsertRow(Record::kTable, columns);
+        return InsertRow(Record::kTable, columns, onConflict);
     }
 
     /// Hands each row to `visit` until it answers false.
@@ -115,7 +128,7 @@ private:
     class Connection;
 
     Connection& Opened();
-    int InsertRow(std::string_view table, const ColumnMap& columns);
+    int InsertRow(std::string_view table, const ColumnMap& columns, OnConflict onConflict);
 
     std::unique_ptr<Connection> connection_;
 };

@@ -123,7 +123,8 @@ bool DrawListComparer::AreAlike(std::size_t before, std::size_t after) {
     const VertexRange xRange = before_.RangeOf(before), yRange = after_.RangeOf(after);
     if (xRange.last - xRange.first != yRange.last - yRange.first) return false;
     const std::size_t vertexCount = xRange.last - xRange.first + 1;
-    if (std::memcmp(a.vertices.data() + xRange.first, b.vertices.data() + yRange.first, vertexCount * sizeof(Vertex))) {
+    if (std::memcmp(a.vertices.data() + xRange.first, b.vertices.data() + yRange.first, vertexCount * sizeof(Vertex)) !=
+        0) {
         return false;
     }
     return std::equal(a.indices.begin() + x.firstIndex, a.indices.begin() + x.firstIndex + x.indexCount,

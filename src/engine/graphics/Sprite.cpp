@@ -55,7 +55,7 @@ SpritePtr Sprite::LoadTile(std::string_view name) {
     return LoadCachedSprite(std::string(name), TextureWrap::Repeat, {});
 }
 
-SpritePtr Sprite::Create(TexturePtr texture, float pixelsPerUnit) {
+SpritePtr Sprite::Create(const TexturePtr& texture, float pixelsPerUnit) {
     return texture ? Create(texture, WholeOf(*texture), pixelsPerUnit) : nullptr;
 }
 

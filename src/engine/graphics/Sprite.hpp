@@ -32,7 +32,7 @@ public:
     static SpritePtr LoadTile(std::string_view name);
 
     /// The whole texture; none without one.
-    static SpritePtr Create(TexturePtr texture, float pixelsPerUnit = kPixelsPerPoint);
+    static SpritePtr Create(const TexturePtr& texture, float pixelsPerUnit = kPixelsPerPoint);
     static SpritePtr Create(TexturePtr texture, Rect pixelRect, float pixelsPerUnit, Insets border = {});
 
     Sprite(TexturePtr texture, Rect pixelRect, float pixelsPerUnit, Insets border);

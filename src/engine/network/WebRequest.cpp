@@ -24,7 +24,7 @@ WebResponse ReadFileAddress(const WebQuery& query) {
     return {.result = WebResponse::Result::Success, .statusCode = kStatusOk, .body = std::move(*content)};
 }
 
-Task<WebResponse> Begin(WebQuery query, std::shared_ptr<const std::atomic<bool>> abandoned) {
+Task<WebResponse> Begin(WebQuery query, const std::shared_ptr<const std::atomic<bool>>& abandoned) {
     if (Uri::IsFile(query.url)) return Workers::Run([query = std::move(query)] { return ReadFileAddress(query); });
 
     auto& transport = Runtime::Get<TransportInUse>().transport;

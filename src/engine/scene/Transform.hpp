@@ -64,8 +64,8 @@ public:
 
     /// Asks for the memory that a read of the placement touches, ahead of a pass that reads many transforms.
     void Prefetch() const {
-        __builtin_prefetch(&parent_);
-        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(static_cast<const void*>(&parent_));
+        __builtin_prefetch(static_cast<const void*>(&localPosition_));
         __builtin_prefetch(&stale_);
     }
 

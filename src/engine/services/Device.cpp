@@ -7,7 +7,7 @@ namespace Pelmar::Engine {
 std::string IDevice::GetCurrentLanguageCode(std::string_view supportedKeys) const {
     const auto languageOf = [](const std::string& tag) { return tag.substr(0, tag.find('-')); };
     const std::string locale = Locale();
-    const std::string language = languageOf(locale);
+    std::string language = languageOf(locale);
     const std::vector<std::string> keys = Strings::Split(supportedKeys, ",");
 
     for (const std::string& wanted : {locale, language}) {

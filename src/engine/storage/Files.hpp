@@ -44,7 +44,11 @@ FileResult Append(const std::string& path, ByteView content);
 
 enum class IfExists { Fail, Replace };
 FileResult Copy(const std::string& from, const std::string& to, IfExists ifExists = IfExists::Fail);
+/// Renames in one step and durably.
 FileResult Move(const std::string& from, const std::string& to);
+/// `path` when nothing has that name, and otherwise the first of `path` followed by 2, 3, ... that is free: the name
+/// under which a file is set aside without replacing one set aside before.
+std::string FreeName(const std::string& path);
 /// A file that is already gone is no failure.
 FileResult Delete(const std::string& path);
 /// Deletes the parts that writes cut short by a crash have left in the folder and its sub-folders. Only while nothing

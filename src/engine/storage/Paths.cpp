@@ -8,9 +8,8 @@
 namespace Pelmar::Engine::Paths {
 namespace {
 
-const std::string& Required(const std::string& folder) {
+void RequireChosen(const std::string& folder) {
     if (folder.empty()) throw std::logic_error("No data folder has been chosen for this run");
-    return folder;
 }
 
 }  // namespace
@@ -26,11 +25,15 @@ const std::string& Streaming() {
 }
 
 const std::string& Persistent() {
-    return Required(Runtime::Get<Folders>().persistent);
+    const std::string& folder = Runtime::Get<Folders>().persistent;
+    RequireChosen(folder);
+    return folder;
 }
 
 const std::string& TemporaryCache() {
-    return Required(Runtime::Get<Folders>().temporaryCache);
+    const std::string& folder = Runtime::Get<Folders>().temporaryCache;
+    RequireChosen(folder);
+    return folder;
 }
 
 std::string Join(std::string_view folder, std::string_view name) {

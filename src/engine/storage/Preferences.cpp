@@ -1,5 +1,7 @@
 #include "engine/storage/Preferences.hpp"
 
+#include <cstdint>
+
 #include "engine/data/Json.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -11,15 +13,22 @@ namespace {
 /// The preferences as one JSON object, in memory and in a file.
 class PreferenceFile {
 public:
+    /// Far above the few kilobytes that the game writes, every gem new at once included. A larger file is not the
+    /// game's, and reading it and writing it whole again at each change would hold up the frames that change one.
+    static constexpr std::uint64_t kLargestFile = 1 << 20;
+
     PreferenceFile() {
         if (!Files::Exists(path_)) return;
-        auto stored = Json::Parse(Files::ReadText(path_).value_or(""));
-        if (stored && stored->IsObject()) {
-            values_ = std::move(*stored);
-            return;
+        if (Files::Size(path_).value_or(0) <= kLargestFile) {
+            auto stored = Json::Parse(Files::ReadText(path_).value_or(""));
+            if (stored && stored->IsObject()) {
+                values_ = std::move(*stored);
+                return;
+            }
         }
-        Log::Warning("The preferences cannot be read; they are set aside as {}.damaged", path_);
-        Files::Move(path_, path_ + ".damaged").OrLog();
+        const std::string aside = Files::FreeName(path_ + ".damaged");
+        Log::Warning("The preferences cannot be read; they are set aside as {}", aside);
+        Files::Move(path_, aside).OrLog();
     }
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;

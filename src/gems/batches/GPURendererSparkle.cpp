@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Texture.hpp"
 #include "engine/runtime/Time.hpp"
 
 namespace Pelmar::Gems {
@@ -9,8 +10,12 @@ namespace Pelmar::Gems {
 GPURendererSparkle::GPUSprite GPURendererSparkle::CreateNewSprite(const Engine::Sprite& sprite,
                                                                   const Engine::MaterialPtr& inMaterial,
                                                                   int sortingLayerIndex, int sortingOrder) {
-    return GetOrCreateRenderer({inMaterial, sprite.GetTexture(), sortingLayerIndex, sortingOrder})
-        .AddNewGPUSprite(sprite.Size(), {0, 0, 0, 1}, 0);
+    const Engine::TexturePtr& texture = sprite.GetTexture();
+    // The whole texture's size, not the sprite's rectangle; the gem sets the size that it draws at each layout.
+    const Vec2 size =
+        Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())} / sprite.PixelsPerUnit();
+    return GetOrCreateRenderer({inMaterial, texture, sortingLayerIndex, sortingOrder})
+        .AddNewGPUSprite(size, {0, 0, 0, 1}, 0);
 }
 
 void GPURendererSparkle::StartBlinking(const GPUSprite& sprite, float angleDeg, Vec2 worldPosition) {

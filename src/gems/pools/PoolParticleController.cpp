@@ -33,7 +33,7 @@ void PoolParticleController::ReleaseParticleController(GemParticleSystem& gemPar
     for (Engine::ParticleSystem* system : gemParticle.SubParticleSystems()) system->Stop();
     gemParticle.GetTransform().SetParent(&GetTransform(), Engine::Keep::World);
     gemParticle.Owner().SetActive(false);
-    gemParticleControllers_.push_back(&gemParticle);
+    gemParticleControllers_.emplace_back(&gemParticle);
 }
 
 }  // namespace Pelmar::VFX

@@ -158,6 +158,7 @@ void Gem::SetScreenScaleInSparkleRenderer(float /*scale*/) {
     ThrowNotOverridden("SetRenderersScreenScale");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the drawn gems keep the callback
 void Gem::StartBlinkingSparkleRenderer(Vec2 /*position*/, std::function<void()> /*callback*/) {
     ThrowNotOverridden("StartBlinkingSparkleRenderer");
 }

@@ -25,6 +25,7 @@ constexpr std::string_view kShapePlaceholder = "<SHAPE>";
 std::optional<int> ReadSlotIndex(std::string_view text, const DrawingModel& drawing) {
     int index = -1;
     const char* const end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the text's end is given
     const auto [stop, failure] = std::from_chars(text.data(), end, index);
     if (failure != std::errc() || stop != end || index < 0 || index >= std::ssize(drawing.slots)) return std::nullopt;
     return index;

@@ -22,7 +22,7 @@ const CalloutSettings* CalloutManager::DefaultSettings() {
 }
 
 Engine::Template<Callout> CalloutManager::CalloutTemplate() {
-    const auto recipe = Engine::Assets::FindTemplate<Callout>(CalloutTemplateName());
+    auto recipe = Engine::Assets::FindTemplate<Callout>(CalloutTemplateName());
     Log::Assert(static_cast<bool>(recipe), "Callout template named '{}' has not been found in the 'Resources' folder",
                 CalloutTemplateName());
     return recipe;

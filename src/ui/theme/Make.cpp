@@ -18,7 +18,7 @@ constexpr float kShadowDrop = 0.3f;
 constexpr float kSmallestFontSize = 6;
 
 template <class T, class... Args>
-T& AddDecoration(ObjectRef parent, std::string name, const Frame& frame, Args... arguments) {
+T& AddDecoration(ObjectRef parent, std::string name, const Frame& frame, const Args&... arguments) {
     T& graphic = Group(parent, std::move(name), frame).Owner().AddComponent<T>(arguments...);
     graphic.SetTakesTouches(false);
     return graphic;

@@ -43,7 +43,7 @@ std::shared_ptr<Engine::Texture> OblongExtension::SetOblong(Engine::Image& image
     material.SetVector("_halfDim", {pixels.x, pixels.y, 0, 0});
     material.SetColor("_bottomColor", bottomColor);
     material.SetColor("_topColor", topColor);
-    const auto texture = Engine::Texture::FromPass(nullptr, material, 0, size);
+    auto texture = Engine::Texture::FromPass(nullptr, material, 0, size);
     texture->SetName(
         fmt::format("oblong{0}x{1}-{2}to{3}", size.width, size.height, topColor.ToHtml(), bottomColor.ToHtml()));
 

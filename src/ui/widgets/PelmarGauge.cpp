@@ -2,17 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "core/device/DeviceUtility.hpp"
 #include "engine/interface/canvas/CanvasGroup.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/interface/controls/Slider.hpp"
-#include "engine/text/fonts/GlyphQuad.hpp"
-#include "engine/text/layout/TextLayout.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/theme/Make.hpp"
@@ -31,23 +26,6 @@ constexpr float kBarHeight = 0.6f;
 constexpr float kBumpTextDuration = 0.3f;
 constexpr float kBumpTextScale = 2;
 constexpr std::string_view kGaugeBumpId = "GaugeBump";
-
-/// Where the two counters part, in the counter's box: at the fill's end, or just past the letters that it would cut. A
-/// letter that the fill reaches is thus white whole, as in the counter's own colour its part over the fill would
-/// vanish.
-float SplitAt(const Engine::TextLayout& layout, float fillEnd) {
-    std::vector<Rect> letters;
-    for (const Engine::GlyphQuad& quad : layout.Quads()) {
-        if (!quad.isDressing) letters.push_back(quad.bounds);
-    }
-    // A slanted letter reaches over its neighbour, which the split moved past it may then cut in turn.
-    std::ranges::sort(letters, {}, &Rect::x);
-    float split = fillEnd;
-    for (const Rect& letter : letters) {
-        if (letter.x < split) split = std::max(split, letter.Max().x);
-    }
-    return split;
-}
 
 }  // namespace
 
@@ -80,25 +58,26 @@ void PelmarGauge::BuildBar() {
     gauge_->SetInteractable(false);
     Make::Panel(bar, "Track", Frame::Fill(), Theme::kHollow, Theme::kPopupRadius);
 
+    const auto addCounter = [](Make::ObjectRef parent, Color color) {
+        const Frame column{Anchor::kBottom, Anchor::kTop, Anchor::kCenter, {0, 0}, {0, 0}};
+        auto& counter = Make::Text(parent, "Counter", column, Theme::kButtonText.Sized(15).Colored(color));
+        counter.SetAutoSize(false);
+        counter.SetWordWrap(false);
+        return &counter;
+    };
+    // The fill covers the counter, and cuts the white copy that it holds to its own rounded shape: each pixel of the
+    // figures is white over the fill and in the counter's colour over the track.
+    counter_ = addCounter(bar, Theme::kInk);
+    coloredText_ = {counter_};
+
     // The capsule keeps the bar's whole width, and the slider uncovers it from the left.
     auto& fill = Make::Group(bar, "Fill", Frame::Fill());
     fill.Owner().AddComponent<Engine::RectMask>(Theme::kPopupRadius);
     gauge_->SetFillRect(&fill);
     oblong_ = &Make::Embed(fill, Frame{Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft, {0, 0}, {0, 0}},
                            Oblong::Build(Theme::kLightPink, Theme::kDeepPink));
+    filledCounter_ = addCounter(*oblong_, Color::White());
     gaugeEnd_ = &Make::Group(fill, "End", Frame::At(Anchor::kRight, {0, 0}));
-
-    // Both lie over the fill, each cut to its own side of the split that the counters' layout sets.
-    const auto addCounter = [&bar](Color color) {
-        const Frame column{Anchor::kBottom, Anchor::kTop, Anchor::kCenter, {0, 0}, {0, 0}};
-        auto& counter = Make::Text(bar, "Counter", column, Theme::kButtonText.Sized(15).Colored(color));
-        counter.SetAutoSize(false);
-        counter.SetWordWrap(false);
-        return std::pair{&counter, &counter.Owner().AddComponent<Engine::RectMask>()};
-    };
-    std::tie(counter_, counterCut_) = addCounter(Theme::kInk);
-    std::tie(filledCounter_, filledCounterCut_) = addCounter(Color::White());
-    coloredText_ = {counter_};
 }
 
 void PelmarGauge::SetValue(int value) {
@@ -222,22 +201,9 @@ void PelmarGauge::UpdateCountersLayout() {
     const float width = counter_->PreferredWidth();
     Extensions::SetWidth(counter_, width);
     Extensions::SetWidth(filledCounter_, width);
-    // Both lie in the bar, so that the copy takes the counter's world position with its local one.
-    filledCounter_->GetTransform().SetLocalPosition(counter_->GetTransform().LocalPosition());
-    SplitCounters();
-}
-
-void PelmarGauge::SplitCounters() {
-    const Engine::LayoutRect& box = counter_->GetLayoutRect();
-    const Engine::LayoutRect& fill = *gauge_->FillRect();
-    // Through local space, which still holds while the gauge is scaled to nothing; a bump scales the counter.
-    const float fillEnd = fill.LocalPosition().x + fill.LocalRect().Max().x;
-    const float fillEndInBox = (fillEnd - box.LocalPosition().x) / box.LocalScale().x - box.LocalRect().x;
-    const float split = SplitAt(counter_->Layout(), fillEndInBox);
-    // Only the split cuts: letters and shadows may reach past the box, and a bump doubles them.
-    const float room = -box.Height();
-    counterCut_->SetPadding({.left = split, .bottom = room, .right = room, .top = room});
-    filledCounterCut_->SetPadding({.left = room, .bottom = room, .right = box.Width() - split, .top = room});
+    // The capsule lies where the bar does, whatever the fill uncovers of it, so that the copy placed in it as the
+    // counter is in the bar lies over the counter, also while the gauge is scaled to nothing.
+    filledCounter_->GetLayoutRect().SetAnchoredPosition(counter_->GetLayoutRect().AnchoredPosition());
 }
 
 void PelmarGauge::RefreshCounters(bool animateCounterOnChanged) {
@@ -252,7 +218,6 @@ void PelmarGauge::BumpCounters() {
     const auto scaleCounters = [this](float scale) {
         counter_->GetTransform().SetLocalScale(scale);
         filledCounter_->GetTransform().SetLocalScale(scale);
-        counterLayoutOutdated_ = true;
     };
     Tweens::Kill({*this, kGaugeBumpId});
     Tweens::NewSequence(*this)

@@ -11,7 +11,6 @@ namespace Pelmar::Engine {
 class CanvasGroup;
 class Image;
 class Label;
-class RectMask;
 class Slider;
 }  // namespace Pelmar::Engine
 
@@ -74,7 +73,6 @@ private:
     void OnAfterUpdate() override;
 
     void BuildBar();
-    void SplitCounters();
     void RefreshCounters(bool animateCounterOnChanged);
     void BumpCounters();
 
@@ -86,8 +84,6 @@ private:
     Engine::Label* symbolText_ = nullptr;
     Engine::Label* counter_ = nullptr;
     Engine::Label* filledCounter_ = nullptr;
-    Engine::RectMask* counterCut_ = nullptr;
-    Engine::RectMask* filledCounterCut_ = nullptr;
     std::vector<Engine::Label*> coloredText_;
     UI::Oblong* oblong_ = nullptr;
     Engine::LayoutRect* symbolContainer_ = nullptr;

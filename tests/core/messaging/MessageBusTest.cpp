@@ -17,7 +17,7 @@ protected:
         return [this, label](const Count& count) { heard += label + std::to_string(count.value) + " "; };
     }
 
-    Engine::Object a, b;
+    Engine::Object a, b, c, d;
     std::string heard;
 };
 
@@ -37,14 +37,41 @@ TEST_F(MessageBusTest, OnlyTheExactTypeIsDeliveredAndEachSubscriptionCounts) {
 TEST_F(MessageBusTest, ChangesDuringADeliveryDoNotChangeWhoHearsIt) {
     MessageBus::SubscribeOnce<Count>(a, [&](const Count&) {
         MessageBus::UnSubscribe<Count>(b);
-        MessageBus::Subscribe<Count>(a, Note("new"));
-        MessageBus::SubscribeOnce<Count>(a, Note("never"));
+        MessageBus::Subscribe<Count>(c, Note("new"));
+        MessageBus::SubscribeOnce<Count>(d, Note("never"));
     });
     MessageBus::Subscribe<Count>(b, Note("b"));
     MessageBus::Send(Count(1));
     MessageBus::Send(Count(2));
 
     EXPECT_EQ(heard, "b1 new2 ");
+}
+
+TEST_F(MessageBusTest, AnOwnerSubscribedOnceAndForGoodIsHeardOnceFromThenOnInItsFirstPlace) {
+    MessageBus::SubscribeOnce<Count>(a, Note("a"));
+    MessageBus::Subscribe<Count>(b, Note("b"));
+    MessageBus::Subscribe<Count>(a, Note("a"));
+    MessageBus::Send(Count(1));
+    MessageBus::Send(Count(2));
+    EXPECT_EQ(heard, "a1 b1 a1 a2 b2 ");
+
+    // Unsubscribed before any message, such an owner keeps its subscription for good.
+    heard.clear();
+    MessageBus::SubscribeOnce<Count>(c, Note("c"));
+    MessageBus::Subscribe<Count>(c, Note("c"));
+    MessageBus::UnSubscribe<Count>(c);
+    MessageBus::Send(Count(3));
+    MessageBus::Send(Count(4));
+    EXPECT_EQ(heard, "a3 b3 c3 a4 b4 c4 ");
+
+    // And one subscribed for the next message only is neither heard nor kept.
+    heard.clear();
+    MessageBus::SubscribeOnce<Count>(d, Note("d"));
+    MessageBus::UnSubscribe<Count>(d);
+    MessageBus::Subscribe<Count>(d, Note("d"));
+    MessageBus::Send(Count(5));
+    MessageBus::Send(Count(6));
+    EXPECT_EQ(heard, "a5 b5 c5 d5 a6 b6 c6 d6 ");
 }
 
 TEST_F(MessageBusTest, ANestedMessageIsDeliveredAtOnce) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -149,12 +150,16 @@ TEST_F(PelmarNetworkTest, WithoutANetworkTheAnswerComesBeforeTheCallReturns) {
 }
 
 TEST_F(PelmarNetworkTest, ARequestEndsWithTheComponent) {
+    // Left alone, the request would wait for its time-out; ended with its component, it stops long before.
+    constexpr auto timeOut = std::chrono::seconds(30);
     Engine::Workers::SetSettleEachFrame(false);
-    network.timeoutSeconds = 3600;
+    network.timeoutSeconds = std::chrono::duration<float>(timeOut).count();
     PelmarNetwork::Get(listening->Url("/silent"), [](const ServerResponse&) { ADD_FAILURE(); });
+    const auto destroyed = std::chrono::steady_clock::now();
     network.Owner().Destroy();
     Step(2);
     Engine::Workers::Settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - destroyed, timeOut / 3);
 }
 
 TEST_F(PelmarNetworkTest, TheTransportFollowsPlainRedirectionsAndKeepsItsLimits) {

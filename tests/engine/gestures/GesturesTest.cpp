@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gestures/GestureSystem.hpp"
@@ -45,7 +46,7 @@ protected:
     void Watch(GestureRecognizer& recognizer, std::string name) {
         recognizer.SetThresholdUnits(0.1f);
         system.Add(recognizer);
-        recognizer.StateUpdated.Subscribe([this, &recognizer, name, began = false]() mutable {
+        recognizer.StateUpdated.Subscribe([this, &recognizer, name = std::move(name), began = false]() mutable {
             const GestureState state = recognizer.State();
             if (state == GestureState::Began) events.push_back(name + " began");
             if (state == GestureState::Ended) events.push_back(name + " ended");

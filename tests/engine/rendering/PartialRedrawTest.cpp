@@ -133,8 +133,8 @@ TEST_F(PartialRedrawTest, ARedrawOfWhatChangedLeavesTheFrameAsAWholeRedrawWould)
     int shaded = -1;
     AddDrawing([&](DrawContext& context) {
         for (int index = 0; index < crowd; ++index) {
-            const Rect cell{-180.f + 8 * static_cast<float>(index % 40), 300.f + 8 * static_cast<float>(index / 40), 7,
-                            7};
+            const int column = index % 40, row = index / 40;
+            const Rect cell{-180.f + 8 * static_cast<float>(column), 300.f + 8 * static_cast<float>(row), 7, 7};
             context.PushClip(cell);
             context.AddRect({}, {}, cell, Color32(Color{index == shaded ? 0 : 0.9f, 0.3f, 0.5f}));
             context.PopClip();

@@ -50,12 +50,22 @@ TEST_F(PreferencesTest, AChangeThatCouldNotBeWrittenIsReportedAndWrittenLater) {
     EXPECT_EQ(Preferences::GetInt("count"), 2);
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNotOverwritten) {
-    ASSERT_TRUE(Files::WriteText(file, R"({"count":)"));
-    Preferences::SetInt("other", 1);
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideBesideTheEarlierOnesAndNotOverwritten) {
+    // Far larger than any that the game writes, though it reads as preferences.
+    const std::string huge = R"({"count":1,"filler":")" + std::string(64 << 20, 'x') + R"("})";
+    const std::string damaged[] = {R"({"count":)", "[1, 2]", huge};
+    for (const std::string& content : damaged) {
+        ASSERT_TRUE(Files::WriteText(file, content));
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+        Preferences::SetInt("other", 1);
+        EXPECT_EQ(log.TakeWarnings().size(), 1u);
+    }
 
-    EXPECT_EQ(log.TakeWarnings().size(), 1u);
-    EXPECT_EQ(Files::ReadText(file + ".damaged"), R"({"count":)");
+    EXPECT_EQ(Files::ReadText(file + ".damaged"), damaged[0]);
+    EXPECT_EQ(Files::ReadText(file + ".damaged2"), damaged[1]);
+    EXPECT_EQ(Files::ReadText(file + ".damaged3"), huge);
+    EXPECT_EQ(Files::ReadText(file), R"({"other":1})");
 }
 
 }  // namespace

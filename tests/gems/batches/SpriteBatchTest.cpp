@@ -187,6 +187,15 @@ TEST_F(SpriteBatch, TheBlurIsTheMotionOverTheBlurDuration) {
     }
 }
 
+TEST_F(SpriteBatch, ANewSparkleIsInvisibleAndSizedByItsWholeTexture) {
+    const auto atlas = Engine::Texture::Create(Engine::Bitmap::Filled(64, 32, Color::Hex(0xFFFFFF)));
+    const auto cut = Engine::Sprite::Create(atlas, Rect{16, 8, 16, 16}, 16);
+    const auto sparkle = GPURendererSparkle::CreateNewSprite(*cut, material, 1, 60);
+    EXPECT_EQ(GPURendererSparkle::GetSize(sparkle), (Vec2{4, 2}));
+    EXPECT_EQ(GPURendererSparkle::GetAlpha(sparkle), 0);
+    EXPECT_FALSE(GPURendererSparkle::IsBlinking(sparkle));
+}
+
 TEST_F(SpriteBatch, ASparkleFadesInHalfASecond) {
     const auto sparkle = GPURendererSparkle::CreateNewSprite(*red, material, 1, 60);
     EXPECT_FALSE(GPURendererSparkle::IsBlinking(sparkle));

@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
@@ -11,7 +15,6 @@
 #include "engine/images/Bitmap.hpp"
 #include "engine/rendering/Camera.hpp"
 #include "engine/rendering/Screen.hpp"
-#include "engine/text/layout/TextLayout.hpp"
 #include "support/GemCollectionTest.hpp"
 #include "ui/widgets/PelmarGauge.hpp"
 
@@ -134,76 +137,113 @@ TEST_F(GemCollectionJourney, GemsBoundForACardStillOffTheScreenCountWithoutHoldi
     ExpectGauge(6, SpecialGemCardState::Unlockable, 1);
 }
 
-/// At three pixels a point, as on the phone where the fill's end was seen to cut a figure of the counter in two.
+/// The counter over a card's gauge, against the same gauge without it.
 class GemCollectionGauge : public GemCollectionJourney {
 protected:
-    GemCollectionGauge() {
-        Restart({.scale = 3});
-        WaitForStart();
-    }
-
-    /// What the pixels of one letter of the counter show.
-    struct Letter {
-        int white = 0;
-        int coloured = 0;
-        /// Of the fill, under the letter; there a letter in the counter's colour cannot be seen.
-        int overFill = 0;
+    /// What the pixels of the counter show, at one count.
+    struct Counter {
+        /// Pixels where the figures are clear, and those of them in the copy that is meant for the fill.
+        int figures = 0;
+        int whiteCopy = 0;
+        /// Where the figures are clear: white over the bare track, or in the counter's colour over the fill.
+        int whiteOverTrack = 0;
+        int colouredOverFill = 0;
+        /// Where they are clear and in their true colours, the weakest contrast with what lies under them.
+        float weakestContrast = 21;
     };
 
-    /// Each letter's pixels, against the same picture without the counters.
-    std::vector<Letter> CounterLetters(const Components::PelmarGauge& gauge) {
-        const auto [symbol, counter, filledCounter] = gauge.TextComponents();
+    /// A level of `count` gems whose first card is showing; there its gauge is set to each count in turn.
+    Components::PelmarGauge& ShowCard(int count, std::string_view gem) {
+        UseLevels(
+            fmt::format(R"({{"levels": [{{"count": {}, "gem": "{}"}}, {{"count": 400, "gem": ""}}]}})", count, gem));
+        OpenCollection();
+        return Card(1).Gauge();
+    }
+
+    Counter Look(Components::PelmarGauge& gauge, int value) {
+        gauge.SetValue(value);
+        Step();
         const Engine::Bitmap shown = Screenshot();
+        const auto [symbol, counter, filledCounter] = gauge.TextComponents();
+        // Each copy in a colour of its own shows which of them is seen where.
+        const Color colour = counter->GetColor(), white = filledCounter->GetColor();
+        counter->SetColor(Color::Hex(0x0000FF));
+        filledCounter->SetColor(Color::Hex(0x00FF00));
+        const Engine::Bitmap copies = Screenshot();
+        counter->SetColor(colour);
+        filledCounter->SetColor(white);
         counter->Owner().SetActive(false);
         filledCounter->Owner().SetActive(false);
         const Engine::Bitmap bare = Screenshot();
+        gauge.SetValue(0);
+        const Engine::Bitmap track = Screenshot();
+        gauge.SetValue(value);
         counter->Owner().SetActive(true);
         filledCounter->Owner().SetActive(true);
 
-        const auto near = [](Color32 pixel, Color32 expected) { return LooksLike(expected, 24).Matches(pixel); };
-        const auto overFill = [&](Color32 pixel) {
-            return near(pixel, gauge.TopColor()) || near(pixel, gauge.BottomColor());
+        const auto near = [](Color32 pixel, Color32 expected, int tolerance) {
+            return LooksLike(expected, tolerance).Matches(pixel);
         };
-        std::vector<Letter> letters;
-        for (const Engine::GlyphQuad& quad : counter->Layout().Quads()) {
-            if (quad.isDressing) continue;
-            const Rect bounds = counter->LayoutToWorld().MapBounds(quad.bounds);
-            const Vec2 low = Engine::Camera::Main().WorldToScreen(bounds.Min());
-            const Vec2 high = Engine::Camera::Main().WorldToScreen(bounds.Max());
-            Letter& letter = letters.emplace_back();
-            for (int y = static_cast<int>(std::ceil(low.y)); y < static_cast<int>(high.y); ++y) {
-                for (int x = static_cast<int>(std::ceil(low.x)); x < static_cast<int>(high.x); ++x) {
-                    const Color32 pixel = shown.At(x, y);
-                    const Color32 under = bare.At(x, y);
-                    letter.overFill += overFill(under);
-                    if (near(pixel, under)) continue;
-                    letter.white += near(pixel, Color::White());
-                    letter.coloured += near(pixel, gauge.TextColor());
+        Counter seen;
+        const Rect bounds = gauge.GetLayoutRect().WorldBounds();
+        const Vec2 low = Engine::Camera::Main().WorldToScreen(bounds.Min());
+        const Vec2 high = Engine::Camera::Main().WorldToScreen(bounds.Max());
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const Color32 copy = copies.At(x, y);
+                const bool inWhiteCopy = copy.g >= 200 && copy.r <= 80 && copy.b <= 80;
+                if (!inWhiteCopy && !(copy.b >= 200 && copy.r <= 80 && copy.g <= 80)) continue;
+                ++seen.figures;
+                seen.whiteCopy += inWhiteCopy;
+                // The fill drawn alone: where it covers the track, and where it leaves it bare.
+                const bool overFill = !near(bare.At(x, y), track.At(x, y), 48);
+                const bool overTrack = near(bare.At(x, y), track.At(x, y), 2);
+                seen.whiteOverTrack += inWhiteCopy && overTrack;
+                seen.colouredOverFill += !inWhiteCopy && overFill;
+                if (copy.g >= 235 || copy.b >= 235) {
+                    seen.weakestContrast = std::min(seen.weakestContrast, Contrast(shown.At(x, y), bare.At(x, y)));
                 }
             }
         }
-        return letters;
+        return seen;
+    }
+
+    /// As the web's guidelines measure it, from 1 to 21.
+    static float Contrast(Color32 first, Color32 second) {
+        const auto luminance = [](Color32 pixel) {
+            const auto linear = [](std::uint8_t channel) {
+                const float value = channel / 255.f;
+                return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+            };
+            return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+        };
+        const float one = luminance(first), other = luminance(second);
+        return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
     }
 };
 
-TEST_F(GemCollectionGauge, EveryFigureOfTheCounterShowsWholeInOneColourWhereverTheFillEnds) {
-    int won = 0;
-    for (const int gems : {0, 1, 4, 6, 9, 10}) {
-        Win(MainGems(won, gems));
-        won = gems;
-        OpenCollection();
-        const auto& gauge = Card(1).Gauge();
-        ASSERT_EQ(gauge.Value(), gems);
-        const std::vector<Letter> letters = CounterLetters(gauge);
-        // The value's digits, the slash, and the 1 and 0 of the maximum.
-        ASSERT_EQ(letters.size(), gems < 10 ? 4u : 5u);
-        for (std::size_t index = 0; index < letters.size(); ++index) {
-            const Letter& letter = letters[index];
-            const std::string where = fmt::format("letter {} at {} / 10", index, gems);
-            EXPECT_GT(letter.white + letter.coloured, 0) << where;
-            EXPECT_TRUE(letter.white == 0 || letter.coloured == 0)
-                << where << ": " << letter.white << " white and " << letter.coloured << " coloured pixels";
-            EXPECT_TRUE(letter.coloured == 0 || letter.overFill == 0) << where << " lies partly over the fill";
+TEST_F(GemCollectionGauge, EveryPixelOfTheCounterIsWhiteOverTheFillAndInItsColourOverTheTrack) {
+    for (const float scale : {1.f, 3.f}) {
+        Restart({.scale = scale});
+        WaitForStart();
+        // With a gem owned, the library keeps the tab strip.
+        Vorlin::VorlinDB::UnlockGems(MainGems(0, 1));
+        for (const auto& [count, gem] :
+             {std::pair{10, "coeur-101"}, {15, "emeraude-101"}, {20, "poire-101"}, {30, "rectangle-101"}}) {
+            Components::PelmarGauge& gauge = ShowCard(count, gem);
+            int whiteCopy = 0, colouredCopy = 0;
+            for (int value = 0; value <= count; ++value) {
+                const Counter counter = Look(gauge, value);
+                const std::string where = fmt::format("{} / {} at {} pixels a point", value, count, scale);
+                EXPECT_GT(counter.figures, 0) << where;
+                whiteCopy += counter.whiteCopy;
+                colouredCopy += counter.figures - counter.whiteCopy;
+                EXPECT_EQ(counter.whiteOverTrack, 0) << where;
+                EXPECT_EQ(counter.colouredOverFill, 0) << where;
+                EXPECT_GE(counter.weakestContrast, 2.f) << where;
+            }
+            EXPECT_GT(whiteCopy, 0) << count;
+            EXPECT_GT(colouredCopy, 0) << count;
         }
     }
 }

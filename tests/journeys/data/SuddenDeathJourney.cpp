@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "app/data/database/VorlinDB.hpp"
@@ -9,6 +10,7 @@
 #include "support/ChildProcess.hpp"
 #include "support/FullDisk.hpp"
 #include "support/GameScreenTest.hpp"
+#include "support/ReadOnly.hpp"
 
 namespace Pelmar::Testing {
 namespace {
@@ -56,11 +58,8 @@ protected:
     /// Leaves the game by its back button. Gives whether the banner of that notice came down meanwhile, once it has
     /// gone.
     bool LeaveAndSeeNotice(std::string_view key) {
-        constexpr float kBannerSeconds = 14;
-        const std::string text = Loc::Localized(key);
         Tap(Player::Bar().BackButton());
-        const bool shown = StepUntil([&] { return FindLabel(text) != nullptr; }, kBannerSeconds);
-        EXPECT_TRUE(StepUntil([&] { return FindLabel(text) == nullptr; }, kBannerSeconds));
+        const bool shown = NoticeCame(key);
         WaitUntil("the game to close", [] { return !Player::IsInGame(); });
         Settle();
         return shown;
@@ -194,6 +193,41 @@ TEST_F(SuddenDeathJourney, PaintingOnAFullDiskStaysUntilTheDiskTakesItAndThePlay
     Kill();
     Relaunch();
     EXPECT_EQ(SavedGemCount(id), painted);
+}
+
+TEST_F(SuddenDeathJourney, ASaveThatTheGameMayNotWriteIsToldAtTheStartAndThePaintingStaysInMemory) {
+    constexpr auto kFree = Vorlin::GameMode::Free;
+    Launch();
+    const std::string save = Engine::Paths::Join(Engine::Paths::Persistent(), Vorlin::VorlinDB::kSaveFileName);
+    Vorlin::VorlinDB::UnlockGems({"brillant-012", "navette-011"});
+    const std::string id = Vorlin::Creation::CreateNewFreeCreation(kSmallPicture)->id;
+    Open(Vorlin::Creation::Get(id), kFree);
+    player.PaintSome(2);
+    player.GoBack();
+    const int saved = SavedGemCount(id);
+    Quit();
+    std::optional<ReadOnly> readOnly(save);
+    if (!readOnly->Holds()) GTEST_SKIP() << "this machine lets no file be made read-only";
+    Relaunch();
+    EXPECT_TRUE(NoticeCame(Vorlin::SaveNotices::kReadOnly));
+
+    Open(Vorlin::Creation::Get(id), kFree);
+    player.PaintSome(3);
+    const int painted = player.GemCount();
+    EXPECT_FALSE(LeaveAndSeeNotice(Vorlin::SaveNotices::kReadOnly)) << "told once";
+    Open(Vorlin::Creation::Get(id), kFree);
+    EXPECT_EQ(player.GemCount(), painted) << "the board shows what the save refused";
+    EXPECT_FALSE(LeaveAndSeeNotice(Vorlin::SaveNotices::kCannotSave)) << "no word of the disk";
+    const Vorlin::CreationPtr made = Vorlin::Creation::CreateNewFreeCreation(kMagicPicture);
+    EXPECT_NE(Vorlin::Creation::Get(made->id), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("cannot be written")));
+    Quit();
+    EXPECT_FALSE(Engine::Files::Exists(save + "-journal"));
+
+    readOnly.reset();
+    Relaunch();
+    EXPECT_EQ(SavedGemCount(id), saved) << "the save was left as it was";
+    EXPECT_EQ(Vorlin::Creation::Get(made->id), nullptr);
 }
 
 }  // namespace

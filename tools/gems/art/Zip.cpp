@@ -34,7 +34,7 @@ void Write(const std::string& path, const std::map<std::string, std::string>& en
         zip_file_set_dostime(archive.get(), index, 0, kEarliestDosDate, 0);
     }
     Require(zip_close(archive.get()) == 0, archive, path);
-    archive.release();  // closing has freed it
+    static_cast<void>(archive.release());  // closing has freed it
 }
 
 std::string Read(const std::string& path, const std::string& entry) {

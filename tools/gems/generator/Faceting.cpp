@@ -97,7 +97,6 @@ Design DesignOf(Cut cut) {
         case Cut::trillion:
             return BrilliantDesign(6, 0);
         case Cut::navette:
-            return BrilliantDesign(8, 0.3f);
         case Cut::ovale:
             return BrilliantDesign(8, 0.3f);
         default:

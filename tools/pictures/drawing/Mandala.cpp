@@ -158,7 +158,7 @@ private:
         rosette_.Inscribe(Gem(inks_.Take(kPetalCuts), 10), spokes_, inner, outer - Bead());
         rosette_.Inscribe(Accent(7), spokes_.Between(), inner + Bead(), outer);
 
-        side.push_back({0, foot - Bead()});
+        side.emplace_back(0, foot - Bead());
         side.push_back(at(1, -Bead() / height));
         side.push_back(side.front());
         rosette_.AddGround(Shape{{side}}.Repeated(Symmetry{1}.Images()), inks_.TakeBeads(), Bead(), spokes_);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,13 @@ namespace Pelmar::Vorlin {
 struct AssetMigrationPayload;
 struct CreationMigrationPayload;
 
+/// The save was written by a newer game, whose changes to it this one does not know. It is left untouched, and
+/// `what()` begins with the line for the player.
+class NewerSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The one way to the two SQLite files: the content (pictures, colour models, categories), which ships with the game,
 /// and the save (creations, unlocked assets). The operations are static and work on the scene's instance.
 ///
@@ -29,10 +37,13 @@ class VorlinDB final : public Singleton<VorlinDB> {
 public:
     static constexpr std::string_view kContentFileName = "FullDB";
     static constexpr std::string_view kSaveFileName = "SaveDB";
+    /// The save's schema that this game writes, by `PRAGMA user_version`.
+    static constexpr int kSaveVersion = 1;
 
     /// Opens both databases and brings the save's schema up to date. Content that is new or damaged is installed first;
     /// a damaged save is kept under another name, and a new one begins with the rows that can be read of it, of which
-    /// the player is told (`SaveNotices`). Throws, with a line for the player, when either cannot be had.
+    /// the player is told (`SaveNotices`), as of a save that cannot be written. Throws, with a line for the player,
+    /// when either cannot be had, and `NewerSaveError` for a save of a newer game.
     static Routine Setup();
     /// The last minute of today, in the form of the release dates.
     static std::string LimitDateForTodayDrawing();
@@ -81,7 +92,8 @@ public:
     /// 1 during the first showing of a banner.
     static int GetDrawingByNumbersCount(std::string_view drawing, std::string_view categoryID);
 
-    // Creations.
+    // Creations. The queries read a creation whose last change the save refused as the player left it
+    // (`UnsavedCreations`), so that every screen sees the same.
 
     static CreationPtr CreationsWithID(std::string_view id);
     static std::vector<CreationIds> CreationsIdsWithType(CreationStatus type);

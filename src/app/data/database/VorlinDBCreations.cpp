@@ -1,9 +1,14 @@
 // The save's table of creations.
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/UnsavedCreations.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/migration/MigrationfromiOSPayload.hpp"
 #include "app/data/records/Creation.hpp"
@@ -12,66 +17,147 @@
 namespace Pelmar::Vorlin {
 namespace {
 
-/// Each row is a creation's id and its progress date.
-std::optional<std::string> IdOfLatestProgress(const std::vector<Engine::SqlRow>& rows) {
+/// Which creations a query reads: those of any of the statuses, of any of the pictures and of the category; an empty
+/// list or no category takes any.
+struct Selection {
+    std::vector<CreationStatus> types;
+    std::vector<std::string> pictures;
+    std::optional<std::string> category;
+
+    std::string Sql(Engine::SqlParameters& parameters) const {
+        std::string condition = "1";
+        if (!types.empty()) {
+            condition += " AND type IN " + DBExtensions::ParameterList(types.size());
+            parameters.insert(parameters.end(), types.begin(), types.end());
+        }
+        if (!pictures.empty()) {
+            condition += " AND vorlin IN " + DBExtensions::ParameterList(pictures.size());
+            parameters.insert(parameters.end(), pictures.begin(), pictures.end());
+        }
+        if (category) {
+            condition += " AND category = ?";
+            parameters.emplace_back(*category);
+        }
+        return "SELECT id, vorlin, type, category, progress_date FROM Creation WHERE " + condition;
+    }
+
+    bool Matches(const Creation& creation) const {
+        return (types.empty() || std::ranges::find(types, creation.type) != types.end()) &&
+               (pictures.empty() || std::ranges::find(pictures, creation.vorlin) != pictures.end()) &&
+               (!category || creation.category == *category);
+    }
+};
+
+/// What the queries read of a creation: all but its progress, which may be long.
+struct CreationRow {
+    explicit CreationRow(const Engine::SqlRow& row)
+        : id(row[0].As<std::string>()),
+          vorlin(row[1].As<std::string>()),
+          type(row[2].As<CreationStatus>()),
+          category(row[3].As<std::string>()),
+          progress_date(row[4].As<std::string>()) {}
+    explicit CreationRow(const Creation& creation)
+        : id(creation.id),
+          vorlin(creation.vorlin),
+          type(creation.type),
+          category(creation.category),
+          progress_date(creation.progress_date) {}
+
+    std::string id;
+    std::string vorlin;
+    CreationStatus type;
+    std::string category;
+    std::string progress_date;
+};
+
+/// The creations selected, each as the player left it: one whose change the save refused is read from memory, in its
+/// row's place when its row is selected too, and otherwise after the rows.
+std::vector<CreationRow> StandingCreations(Engine::Database& save, const Selection& selection) {
+    const UnsavedCreations& unsaved = UnsavedCreations::Current();
+    Engine::SqlParameters parameters;
+    const std::string sql = selection.Sql(parameters);
+    std::vector<CreationRow> found;
+    std::set<std::string, std::less<>> placed;
+    for (const Engine::SqlRow& row : save.QueryRows(sql, parameters)) {
+        CreationRow saved(row);
+        if (!unsaved.Holds(saved.id)) {
+            found.push_back(std::move(saved));
+        } else if (const Creation* standing = unsaved.Find(saved.id); standing && selection.Matches(*standing)) {
+            placed.insert(saved.id);
+            found.emplace_back(*standing);
+        }
+    }
+    for (const Creation* standing : unsaved.Standing()) {
+        if (!placed.contains(standing->id) && selection.Matches(*standing)) found.emplace_back(*standing);
+    }
+    return found;
+}
+
+std::optional<std::string> IdOfLatestProgress(const std::vector<CreationRow>& creations) {
     const auto latest = std::ranges::max_element(
-        rows, {}, [](const Engine::SqlRow& row) { return DBExtensions::ParseSaveDate(row[1].As<std::string>()); });
-    if (latest == rows.end()) return std::nullopt;
-    return latest->front().As<std::string>();
+        creations, {}, [](const CreationRow& creation) { return DBExtensions::ParseSaveDate(creation.progress_date); });
+    if (latest == creations.end()) return std::nullopt;
+    return latest->id;
 }
 
 }  // namespace
 
 CreationPtr VorlinDB::CreationsWithID(std::string_view id) {
+    const UnsavedCreations& unsaved = UnsavedCreations::Current();
+    if (unsaved.Holds(id)) {
+        const Creation* standing = unsaved.Find(id);
+        return standing ? std::make_shared<Creation>(*standing) : nullptr;
+    }
     return Saves().QueryFirstRecord<CreationPtr>("SELECT * FROM Creation WHERE id = ?", {id}).value_or(nullptr);
 }
 
 std::vector<CreationIds> VorlinDB::CreationsIdsWithType(CreationStatus type) {
     std::vector<CreationIds> found;
-    for (const Engine::SqlRow& row : Saves().QueryRows("SELECT id, vorlin FROM Creation WHERE type = ?", {type})) {
-        found.push_back({row[0].As<std::string>(), row[1].As<std::string>()});
+    for (CreationRow& creation : StandingCreations(Saves(), {.types = {type}})) {
+        found.push_back({std::move(creation.id), std::move(creation.vorlin)});
     }
     return found;
 }
 
 std::optional<std::string> VorlinDB::LastCreationIDForVorlinID(std::string_view drawingID) {
-    return IdOfLatestProgress(Saves().QueryRows("SELECT id, progress_date FROM Creation WHERE vorlin = ? AND type != ?",
-                                                {drawingID, CreationStatus::STATIC}));
+    return IdOfLatestProgress(StandingCreations(
+        Saves(),
+        {.types = {CreationStatus::COMPLETED, CreationStatus::PROGRESS}, .pictures = {std::string(drawingID)}}));
 }
 
 CreationPtr VorlinDB::GetDrawingFreeCreation(std::string_view vorlinId) {
-    const auto id = IdOfLatestProgress(Saves().QueryRows(
-        "SELECT id, progress_date FROM Creation WHERE vorlin = ? AND type = ?", {vorlinId, CreationStatus::STATIC}));
+    const auto id = IdOfLatestProgress(
+        StandingCreations(Saves(), {.types = {CreationStatus::STATIC}, .pictures = {std::string(vorlinId)}}));
     return id ? CreationsWithID(*id) : nullptr;
 }
 
 int VorlinDB::CompletedByNumbersCount(std::string_view category) {
-    const Engine::SqlParameters parameters{CreationStatus::COMPLETED, category};
-    return Saves().QueryValue("SELECT COUNT(*) FROM Creation WHERE type = ? AND category = ?", parameters).As<int>();
+    const Selection completed{.types = {CreationStatus::COMPLETED}, .category = std::string(category)};
+    return static_cast<int>(StandingCreations(Saves(), completed).size());
 }
 
 int VorlinDB::CountCompletedByNumbersFor(std::string_view drawingID) {
-    const std::vector<Engine::SqlRow> completed = Saves().QueryRows(
-        "SELECT id FROM Creation WHERE type = ? AND vorlin = ?", {CreationStatus::COMPLETED, drawingID});
+    const std::vector<CreationRow> completed =
+        StandingCreations(Saves(), {.types = {CreationStatus::COMPLETED}, .pictures = {std::string(drawingID)}});
     if (completed.empty()) return 0;
     // A creation counts while the content still has its colour model.
-    std::set<std::string> models;
+    std::set<std::string, std::less<>> models;
     for (const Engine::SqlRow& row : Content().QueryRows("SELECT id FROM ByNumber WHERE drawingID = ?", {drawingID})) {
         models.insert(row[0].As<std::string>());
     }
-    return static_cast<int>(std::ranges::count_if(
-        completed, [&](const Engine::SqlRow& row) { return models.contains(row[0].As<std::string>()); }));
+    return static_cast<int>(
+        std::ranges::count_if(completed, [&](const CreationRow& creation) { return models.contains(creation.id); }));
 }
 
 int VorlinDB::CountCompletedByNumbersFor(std::span<const DrawingPtr> drawings) {
-    Engine::SqlParameters parameters{CreationStatus::COMPLETED};
-    for (const DrawingPtr& drawing : drawings) parameters.emplace_back(drawing->id);
-    const std::string sql =
-        "SELECT COUNT(*) FROM Creation WHERE type = ? AND vorlin IN " + DBExtensions::ParameterList(drawings.size());
-    return Saves().QueryValue(sql, parameters).As<int>();
+    if (drawings.empty()) return 0;
+    Selection completed{.types = {CreationStatus::COMPLETED}};
+    for (const DrawingPtr& drawing : drawings) completed.pictures.push_back(drawing->id);
+    return static_cast<int>(StandingCreations(Saves(), completed).size());
 }
 
 int VorlinDB::InsertCreation(Creation& creation) {
+    // A new creation's id is its colour model's or a new one, so one that the save holds already is a fault.
     return Saves().Insert(creation);
 }
 
@@ -91,12 +177,13 @@ void VorlinDB::RemoveCreation(std::string_view freeDrawingID) {
 
 void VorlinDB::AddCreationForMigration(std::span<const CreationMigrationPayload> creations) {
     Saves().RunInTransaction([&] {
-        for (const CreationMigrationPayload& creation : creations) {
-            Saves().Execute(
-                "INSERT INTO Creation (id, vorlin, type, category, creation_date, progress_date, progress) "
-                "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 WHERE NOT EXISTS (SELECT 1 FROM Creation WHERE id = ?1)",
-                {creation.id, creation.drawingId, creation.assetType, creation.category, creation.creation_date,
-                 creation.progress_date, creation.progress});
+        for (const CreationMigrationPayload& payload : creations) {
+            Creation creation(payload.id, payload.drawingId, payload.assetType, payload.category);
+            creation.creation_date = payload.creation_date;
+            creation.progress_date = payload.progress_date;
+            creation.progress = payload.progress;
+            // A creation of the same id that the save holds is the player's work since, and stays.
+            Saves().Insert(creation, Engine::OnConflict::Ignore);
         }
     });
 }

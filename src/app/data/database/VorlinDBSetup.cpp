@@ -1,5 +1,7 @@
 // Installing, opening and migrating the two files.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "app/data/helpers/BundleManagerExtensions.hpp"
 #include "app/data/messages/SaveNotices.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/services/Service.hpp"
@@ -98,47 +101,87 @@ Routine InstallReadOnlyDb(Engine::Database& content) {
     PlayerProps::SetDatabase_md5(*shippedMd5);
 }
 
-void OpenOrCreateSave(Engine::Database& save) {
-    if (!Engine::Files::Exists(save.WorkingPath())) {
-        std::optional<Engine::Bytes> empty = Engine::Resources::LoadBytes("SaveDB.bytes");
-        if (!empty) throw std::runtime_error("the game's data is damaged: 'SaveDB.bytes' is missing");
-        save.databaseFile = std::move(*empty);
-    }
+/// Opens the file, which must exist, unless `save.databaseFile` is there to make it. Throws `NewerSaveError` when a
+/// newer game wrote it, having changed nothing.
+void OpenExistingSave(Engine::Database& save) {
+    save.overwriteIfExists = false;
     OpenChecked(save, {"Creation", "unlocked_asset"});
+    if (const int version = DBExtensions::Version(save); version > VorlinDB::kSaveVersion) {
+        save.Close();
+        SaveNotices::Post(SaveNotices::kNewerGame);
+        // The banner's text, on the one line that the run ends with.
+        std::string told = Loc::Localized(SaveNotices::kNewerGame);
+        std::ranges::replace(told, '\n', ' ');
+        throw NewerSaveError(fmt::format("{} (version {} of the save, where this game knows up to {})", told, version,
+                                         VorlinDB::kSaveVersion));
+    }
     // FULL, and also syncs the folder once the journal is gone, without which a power cut could undo the last commit.
     save.Execute("PRAGMA synchronous = EXTRA");
 }
 
-/// Gives the new path, which no earlier damaged save has.
-std::string SetSaveAside(Engine::Database& save) {
-    save.Close();
-    const std::string path = save.WorkingPath();
-    std::string aside = path + ".damaged";
-    for (int number = 2; Engine::Files::Exists(aside); ++number) aside = path + ".damaged" + std::to_string(number);
-    if (Engine::Files::Exists(path + "-journal")) Engine::Files::Move(path + "-journal", aside + "-journal").OrThrow();
-    Engine::Files::Move(path, aside).OrThrow();
-    return aside;
+void CreateSave(Engine::Database& save) {
+    std::optional<Engine::Bytes> empty = Engine::Resources::LoadBytes("SaveDB.bytes");
+    if (!empty) throw std::runtime_error("the game's data is damaged: 'SaveDB.bytes' is missing");
+    save.databaseFile = std::move(*empty);
+    OpenExistingSave(save);
 }
 
-void OpenSave(Engine::Database& save) {
-    save.workingName = VorlinDB::kSaveFileName;
+/// A change is tried and taken back, so that the player learns now, and not after a game, that none will be kept.
+void TellIfUnwritable(Engine::Database& save) {
     try {
-        OpenOrCreateSave(save);
-    } catch (const Engine::DamagedDatabaseError& damage) {
-        const std::string aside = SetSaveAside(save);
-        OpenOrCreateSave(save);
-        const SaveRecovery::Outcome recovered = SaveRecovery::CopyReadableRows(save, aside);
+        save.BeginTransaction();
+        DBExtensions::SetVersion(save, DBExtensions::Version(save));
+        save.Rollback();
+    } catch (const Engine::DatabaseError& refusal) {
+        save.Rollback();
+        Log::Error("The save {} cannot be written: {}", save.WorkingPath(), refusal.what());
+        SaveNotices::Post(SaveNotices::ForRefusedWrite(refusal));
+    }
+}
+
+/// `aside` is where the save that was found damaged now is, if one was.
+void ReportRepair(const std::optional<std::string>& damage, const std::string& aside,
+                  const SaveRecovery::Outcome& taken) {
+    const char* extent = taken.whole ? "which are all that it held" : "which are all that could be read";
+    if (damage) {
         Log::Error(
             "The save is damaged ({}). It is kept as {}, and a new one begins with {} creations and {} unlocked "
             "assets of it, {}.",
-            damage.what(), aside, recovered.creations, recovered.unlockedAssets,
-            recovered.whole ? "which are all that it held" : "which are all that could be read");
-        SaveNotices::Post(recovered.whole ? SaveNotices::kRepaired : SaveNotices::kNotRepaired);
+            *damage, aside, taken.creations, taken.unlockedAssets, extent);
+    } else if (taken.creations + taken.unlockedAssets > 0) {
+        Log::Error("The repair of {} had not ended. The save takes in {} creations and {} unlocked assets of it, {}.",
+                   fmt::join(taken.taken, ", "), taken.creations, taken.unlockedAssets, extent);
+    } else {
+        return;
+    }
+    SaveNotices::Post(taken.whole ? SaveNotices::kRepaired : SaveNotices::kNotRepaired);
+}
+
+/// A damaged save is set aside and never written again. The save then takes in the rows of every save set aside whose
+/// repair has not ended: the one set aside now, or one whose repair a kill cut short.
+void OpenSave(Engine::Database& save) {
+    save.workingName = VorlinDB::kSaveFileName;
+    const std::string path = save.WorkingPath();
+    std::optional<std::string> damage;
+    std::string aside;
+    try {
+        if (Engine::Files::Exists(path)) {
+            try {
+                OpenExistingSave(save);
+            } catch (const Engine::DamagedDatabaseError& failure) {
+                damage = failure.what();
+                save.Close();
+                aside = SaveRecovery::SetAside(path);
+            }
+        }
+        if (!save.IsOpen()) CreateSave(save);
     } catch (const Engine::DatabaseError& failure) {
         // A lock, a permission or the disk: the save itself may be sound.
         throw std::runtime_error(
-            fmt::format("the save {} cannot be opened, and is left as it is ({})", save.WorkingPath(), failure.what()));
+            fmt::format("the save {} cannot be opened, and is left as it is ({})", path, failure.what()));
     }
+    TellIfUnwritable(save);
+    ReportRepair(damage, aside, SaveRecovery::TakeInKeptSaves(save));
 }
 
 /// Version 1 keys the unlocked assets by their id.

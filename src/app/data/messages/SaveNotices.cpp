@@ -1,9 +1,11 @@
 #include "app/data/messages/SaveNotices.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "core/messaging/MessageBus.hpp"
+#include "engine/database/Database.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 namespace Pelmar::Vorlin::SaveNotices {
@@ -31,6 +33,14 @@ void Post(std::string_view key) {
 
 void Rearm(std::string_view key) {
     std::erase(Notices().posted, key);
+}
+
+std::string_view ForRefusedWrite(const Engine::DatabaseError& refusal) {
+    return dynamic_cast<const Engine::ReadOnlyDatabaseError*>(&refusal) ? kReadOnly : kCannotSave;
+}
+
+void RearmRefusedWrites() {
+    for (const std::string_view key : {kCannotSave, kReadOnly}) Rearm(key);
 }
 
 std::vector<std::string> Take() {

@@ -1,5 +1,6 @@
 #include "app/data/preferences/PlayerProps.hpp"
 
+#include <limits>
 #include <optional>
 
 #include "app/data/analytics/AnalyticsManager.hpp"
@@ -21,8 +22,10 @@ namespace Preferences = Engine::Preferences;
 using Engine::Culture;
 using Engine::DateTime;
 
+/// A count stops at the largest that it can hold.
 int Increment(std::string_view key) {
-    const int count = Preferences::GetInt(key) + 1;
+    const int stored = Preferences::GetInt(key);
+    const int count = stored == std::numeric_limits<int>::max() ? stored : stored + 1;
     Preferences::SetInt(key, count);
     return count;
 }

@@ -1,12 +1,12 @@
 #include "app/data/records/Creation.hpp"
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/UnsavedCreations.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/ByNumbers.hpp"
@@ -14,7 +14,6 @@
 #include "engine/data/Guid.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/runtime/Log.hpp"
-#include "engine/runtime/Runtime.hpp"
 #include "engine/storage/Paths.hpp"
 #include "painting/model/DrawingModel.hpp"
 #include "painting/model/ProgressText.hpp"
@@ -35,35 +34,7 @@ void RemoveRow(const Creation& creation) {
 
 }  // namespace
 
-/// The creations whose last change the save refused, as on a full disk, as they stood then. Every later save writes
-/// them first, and until one succeeds the creations are read from here, so no screen shows an older state.
-struct Creation::UnsavedChanges {
-    struct Change {
-        /// Inserts its row when that is still to be done, and otherwise runs `update` on it.
-        Creation creation;
-        void (*update)(const Creation&);
-    };
-
-    static std::map<std::string, Change, std::less<>>& Current() {
-        return Engine::Runtime::Get<UnsavedChanges>().changes;
-    }
-
-    /// The creation as it stands, which has not been deleted.
-    static const Creation* Find(std::string_view creationID) {
-        const auto& changes = Current();
-        const auto found = changes.find(creationID);
-        return found == changes.end() || found->second.update == RemoveRow ? nullptr : &found->second.creation;
-    }
-
-    std::map<std::string, Change, std::less<>> changes;
-};
-
 CreationPtr Creation::Get(std::string_view creationID) {
-    const auto& unsaved = UnsavedChanges::Current();
-    if (unsaved.contains(creationID)) {
-        const Creation* standing = UnsavedChanges::Find(creationID);
-        return standing ? std::make_shared<Creation>(*standing) : nullptr;
-    }
     return VorlinDB::CreationsWithID(creationID);
 }
 
@@ -90,15 +61,7 @@ CreationPtr Creation::Inserted(CreationPtr creation) {
 }
 
 std::vector<CreationIds> Creation::CreationsIdsWithType(CreationStatus status) {
-    std::vector<CreationIds> found = VorlinDB::CreationsIdsWithType(status);
-    const auto& unsaved = UnsavedChanges::Current();
-    if (unsaved.empty()) return found;
-    std::erase_if(found, [&](const CreationIds& ids) { return unsaved.contains(ids.id); });
-    for (const auto& [id, change] : unsaved) {
-        const Creation* standing = UnsavedChanges::Find(id);
-        if (standing && standing->type == status) found.push_back({id, standing->vorlin});
-    }
-    return found;
+    return VorlinDB::CreationsIdsWithType(status);
 }
 
 std::string Creation::URI(std::string_view creationID, std::string_view drawingID) {
@@ -189,20 +152,21 @@ void Creation::Save(std::span<const std::string> entries, int count) {
 }
 
 void Creation::Store(void (*update)(const Creation&)) {
-    auto& unsaved = UnsavedChanges::Current();
-    unsaved.erase(id);
+    auto& unsaved = UnsavedCreations::Current();
+    // This change is newer than any kept of the creation, since every screen read the creation as it was kept.
+    unsaved.Forget(id);
     try {
-        while (!unsaved.empty()) {
-            auto& [creation, pendingUpdate] = unsaved.begin()->second;
-            creation.Write(pendingUpdate);
-            unsaved.erase(unsaved.begin());
+        while (UnsavedCreations::Change* pending = unsaved.First()) {
+            pending->creation.Write(pending->update);
+            const std::string written = pending->creation.id;
+            unsaved.Forget(written);
         }
         Write(update);
-        SaveNotices::Rearm(SaveNotices::kCannotSave);
+        SaveNotices::RearmRefusedWrites();
     } catch (const Engine::DatabaseError& failure) {
         Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
-        unsaved.insert_or_assign(id, UnsavedChanges::Change{*this, update});
-        SaveNotices::Post(SaveNotices::kCannotSave);
+        unsaved.Keep({.creation = *this, .update = update, .deletes = update == RemoveRow});
+        SaveNotices::Post(SaveNotices::ForRefusedWrite(failure));
     }
 }
 

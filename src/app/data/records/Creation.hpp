@@ -21,9 +21,9 @@ namespace Pelmar::Vorlin {
 /// creation has the id of the colour model that it paints.
 ///
 /// A change that the database refuses, as on a full disk, is logged as an error, leaves the row as it was and tells the
-/// player once. The change is kept in memory, where `Get` and `CreationsIdsWithType` find it, and every later save of a
-/// creation writes it first; so play goes on, and nothing is lost once the disk takes a save again, unless the game
-/// ends before.
+/// player once. The change is kept in memory (`UnsavedCreations`), where every query of the save's creations finds it,
+/// and every later save of a creation writes it first; so play goes on from what the player last saw, whichever screen
+/// opens the creation, and nothing is lost once the disk takes a save again, unless the game ends before.
 class Creation final : public Gameplay::Vorlin::ACreation {
 public:
     static constexpr std::string_view kTable = "Creation";
@@ -96,8 +96,6 @@ public:
 private:
     Gameplay::Vorlin::DrawingModelPtr FetchDrawingModel() const override;
     Gameplay::Vorlin::ColorModelPtr FetchColorModel() const override;
-
-    struct UnsavedChanges;
 
     static CreationPtr Inserted(CreationPtr creation);
     /// Writes the changes that the save refused before, then this one, and keeps this one when the save refuses it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/database/ColumnMap.hpp"
 
@@ -11,6 +12,8 @@ enum class AssetType { Drawing = 0, Gem = 1 };
 
 /// A gem that the player owns, or a banner's picture that has been unveiled.
 struct UnlockedAsset {
+    static constexpr std::string_view kTable = "unlocked_asset";
+
     void MapColumns(Engine::ColumnMap& columns) {
         columns.Map("asset_id", asset_id);
         columns.Map("asset_type", asset_type);

@@ -10,12 +10,15 @@
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/migration/MigrationfromiOS.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/startup/LoadingView.hpp"
 #include "app/data/startup/Main.hpp"
 #include "app/game/screen/GameViewController.hpp"
+#include "app/screens/tabbar/SaveNoticeBanner.hpp"
+#include "app/screens/tabbar/SaveNoticeView.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "core/audio/BundleExtensionsForAudio.hpp"
@@ -143,9 +146,21 @@ Routine LoadingViewController::StartUp() {
         } else {
             PlayTuto();
         }
+    } catch (const NewerSaveError& newer) {
+        StopAfterNotices(newer.what());
     } catch (const std::exception& failure) {
         Engine::FatalError::Raise(failure.what());
     }
+}
+
+void LoadingViewController::StopAfterNotices(std::string reason) {
+    for (std::string& notice : SaveNotices::Take()) notices_.push_back(std::move(notice));
+    if (notices_.empty()) return Engine::FatalError::Raise(std::move(reason));
+    const std::string notice = std::move(notices_.front());
+    notices_.pop_front();
+    if (!noticeBanner_) noticeBanner_ = &CreateSaveNoticeBanner();
+    noticeBanner_->Show(
+        notice, Guard(*this, [this, reason = std::move(reason)]() mutable { StopAfterNotices(std::move(reason)); }));
 }
 
 void LoadingViewController::ShowLoadingView() {

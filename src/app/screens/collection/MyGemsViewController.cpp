@@ -66,11 +66,12 @@ GemShapeListData BuildGemShapeListData(const std::string& shape, const std::vect
     return {shape, std::move(items)};
 }
 
-/// The shapes with more new gems first, then those with more unlocked gems, then by name.
+/// The shapes with more new gems first, then those with more unlocked gems, then by the shape's own name, not by its
+/// translation.
 bool CompareShapeListDatas(const GemShapeListData& a, const GemShapeListData& b) {
     if (a.NewUnlockedCount() != b.NewUnlockedCount()) return a.NewUnlockedCount() > b.NewUnlockedCount();
     if (a.UnlockedCount() != b.UnlockedCount()) return a.UnlockedCount() > b.UnlockedCount();
-    return Loc::LocalizationManager::CurrentCulture().Compare(Loc::Localized(a.Shape()), Loc::Localized(b.Shape())) < 0;
+    return Loc::LocalizationManager::CurrentCulture().Compare(a.Shape(), b.Shape()) < 0;
 }
 
 }  // namespace

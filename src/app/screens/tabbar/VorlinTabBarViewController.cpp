@@ -1,28 +1,19 @@
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 
-#include "app/data/config/Facade.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/data/messages/SaveNotices.hpp"
-#include "app/game/views/MessagePopupView.hpp"
 #include "app/screens/collection/MyGemsViewController.hpp"
 #include "app/screens/gallery/MyGalleryViewController.hpp"
 #include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/tabbar/SaveNoticeBanner.hpp"
+#include "app/screens/tabbar/SaveNoticeView.hpp"
 #include "app/screens/tabbar/VorlinTabBarView.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "core/messaging/MessageBus.hpp"
-#include "engine/interface/canvas/Canvas.hpp"
-#include "ui/screens/ScreenCanvases.hpp"
 #include "ui/views/UIFactory.hpp"
 
 namespace Pelmar::Vorlin {
-namespace {
-
-/// Over every screen and under the touch catchers. The banner takes no touch, so play goes on under it.
-constexpr Engine::SortingLayer kNoticeLayer = Engine::SortingLayer::VFX;
-constexpr int kNoticeOrder = UI::UIViewController::kMaxSortingOrder - 1;
-
-}  // namespace
 
 VorlinTabBarViewController::VorlinTabBarViewController()
     : UI::TabBarViewController(&UI::UIFactory::Create<VorlinTabBarView>()) {}
@@ -60,18 +51,11 @@ void VorlinTabBarViewController::ShowSaveNotices() {
     if (saveNotices_.empty() || NoticeBanner().IsShowing()) return;
     const std::string notice = std::move(saveNotices_.front());
     saveNotices_.pop_front();
-    NoticeBanner().ShowMessage(notice, Facade::MainConfig().mainTextColor, true,
-                               Guard(*this, [this] { ShowSaveNotices(); }));
+    NoticeBanner().Show(notice, Guard(*this, [this] { ShowSaveNotices(); }));
 }
 
-MessagePopupView& VorlinTabBarViewController::NoticeBanner() {
-    if (!noticeBanner_) {
-        MessagePopupView& banner = UI::UIFactory::Create<MessagePopupView>();
-        banner.Owner().SetName("SaveNotices");
-        banner.GetTransform().SetParent(&UI::ScreenCanvases::Main().GetTransform());
-        banner.Owner().AddComponent<Engine::Canvas>().SortAt(kNoticeLayer, kNoticeOrder);
-        noticeBanner_ = &banner;
-    }
+SaveNoticeView& VorlinTabBarViewController::NoticeBanner() {
+    if (!noticeBanner_) noticeBanner_ = &CreateSaveNoticeBanner();
     return *noticeBanner_;
 }
 

@@ -9,10 +9,10 @@
 
 namespace Pelmar::Vorlin {
 
-class MessagePopupView;
+class SaveNoticeView;
 
 /// The root screen once the game has started: the library, the gem collection and the gallery over a strip of three
-/// tabs. The collection's tab counts the gems that the player has not seen yet, and the save's notices drop over
+/// tabs. The collection's tab counts the gems that the player has not seen yet, and the save's notices come down over
 /// whatever screen is shown, one after another.
 class VorlinTabBarViewController final : public UI::TabBarViewController, public IGemBadgeHolder {
 public:
@@ -31,10 +31,10 @@ private:
     void RegisterNotifications();
     /// Unless one is showing already, whose end shows the next.
     void ShowSaveNotices();
-    MessagePopupView& NoticeBanner();
+    SaveNoticeView& NoticeBanner();
 
     std::deque<std::string> saveNotices_;
-    Handle<MessagePopupView> noticeBanner_;
+    Handle<SaveNoticeView> noticeBanner_;
 };
 
 }  // namespace Pelmar::Vorlin

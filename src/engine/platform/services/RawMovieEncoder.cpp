@@ -50,7 +50,8 @@ public:
         for (const ColorPlane& plane : kColorPlanes) {
             for (int y = height_ - 1; y >= 0; --y) {
                 for (int x = 0; x < width_; ++x) {
-                    const auto source = static_cast<std::size_t>(y * height / height_ * width + x * width / width_);
+                    const std::size_t source = static_cast<std::size_t>(y * height / height_) * width +
+                                               static_cast<std::size_t>(x * width / width_);
                     const std::uint8_t* rgb = &pixels[source * kBytesPerPixel];
                     const float level = plane.offset + plane.red * rgb[0] + plane.green * rgb[1] + plane.blue * rgb[2];
                     frame.push_back(static_cast<std::uint8_t>(std::lround(level)));

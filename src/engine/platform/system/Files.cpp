@@ -173,7 +173,16 @@ FileResult Copy(const std::string& from, const std::string& to, IfExists ifExist
 
 FileResult Move(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return Failure("move", from);
+    if (!FlushFolderOf(to)) return Failure("flush", to);
     return {};
+}
+
+std::string FreeName(const std::string& path) {
+    std::string name = path;
+    // Whatever the name holds, a dangling link included.
+    struct stat status;
+    for (int number = 2; ::lstat(name.c_str(), &status) == 0; ++number) name = path + std::to_string(number);
+    return name;
 }
 
 FileResult Delete(const std::string& path) {

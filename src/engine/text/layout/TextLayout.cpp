@@ -53,7 +53,8 @@ const Font& FontOf(const TextSettings& settings) {
 Vec2 SharesOf(TextAlignment alignment) {
     constexpr int kColumns = 3;
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % kColumns) / 2, 1 - static_cast<float>(index / kColumns) / 2};
+    const int column = index % kColumns, row = index / kColumns;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 }  // namespace

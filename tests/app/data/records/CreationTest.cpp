@@ -122,7 +122,9 @@ TEST_F(CreationTest, AnyProgressTextPutsOnlyKnownGemsOnThePicturesSlots) {
             EXPECT_TRUE(slot >= 0 && slot < 3 && Gems::GemDB::FindGemInfos(gem)) << creation->progress;
         }
         EXPECT_GE(creation->ComputeTotalProgress(), std::ssize(gems)) << creation->progress;
-        EXPECT_GE(creation->GemProgress("poire-001"), 0);
+        const auto poires =
+            std::ranges::count_if(gems, [](const auto& placed) { return placed.second == "poire-001"; });
+        EXPECT_EQ(creation->GemProgress("poire-001"), poires) << creation->progress;
         log.TakeWarnings();
     }
 }
@@ -167,6 +169,43 @@ TEST_F(CreationTest, PlayGoesOnWhileTheSaveRefusesAndTheNextSaveCatchesUp) {
     Save().Execute("PRAGMA query_only = OFF");
     Paint(*creation, {"0,poire-001", "2,poire-001"});
     EXPECT_EQ(Creation::Get("fish_a")->ComputeTotalProgress(), 2);
+}
+
+TEST_F(CreationTest, EveryQueryReadsWhatTheSaveRefusedAsThePlayerLeftIt) {
+    const CreationPtr begun = Begin("fish_a");
+    const CreationPtr painted = Creation::CreateNewFreeCreation("fish", "painted");
+    const CreationPtr deleted = Creation::CreateNewFreeCreation("fish", "deleted");
+    SetNow({2027, 3, 15, 11, 0});
+    Save().Execute("PRAGMA query_only = ON");
+    const CreationPtr finished = Begin("fish_b");
+    Paint(*finished, allSlots);
+    Paint(*painted, {"0,poire-001"});
+    deleted->Delete();
+    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+
+    const auto expectAsLeft = [] {
+        EXPECT_TRUE(Creation::Get("fish_b")->IsCompleted());
+        EXPECT_FALSE(Creation::Get("deleted"));
+        EXPECT_THAT(Creation::CreationsIdsWithType(CreationStatus::COMPLETED),
+                    ElementsAre(CreationIds{"fish_b", "fish"}));
+        EXPECT_THAT(Creation::CreationsIdsWithType(CreationStatus::PROGRESS),
+                    ElementsAre(CreationIds{"fish_a", "fish"}));
+        EXPECT_THAT(Creation::CreationsIdsWithType(CreationStatus::STATIC),
+                    ElementsAre(CreationIds{"painted", "fish"}));
+        EXPECT_EQ(VorlinDB::LastCreationIDForVorlinID("fish"), "fish_b");
+        EXPECT_EQ(VorlinDB::GetDrawingFreeCreation("fish")->ComputeTotalProgress(), 1);
+        EXPECT_EQ(VorlinDB::CompletedByNumbersCount("sea"), 1);
+        EXPECT_EQ(VorlinDB::CountCompletedByNumbersFor("fish"), 1);
+        EXPECT_EQ(VorlinDB::CountCompletedByNumbersFor(std::vector{Drawing::Get("fish")}), 1);
+    };
+    expectAsLeft();
+
+    // The next save that the disk takes writes them all as they were read.
+    Save().Execute("PRAGMA query_only = OFF");
+    Paint(*begun, {"0,poire-001"});
+    expectAsLeft();
+    EXPECT_EQ(Save().QueryValue("SELECT COUNT(*) FROM Creation").As<int>(), 3);
+    EXPECT_EQ(Save().QueryValue("SELECT progress FROM Creation WHERE id = 'painted'").As<std::string>(), "0,poire-001");
 }
 
 TEST_F(CreationTest, ItKnowsWhenItsContentHasGone) {

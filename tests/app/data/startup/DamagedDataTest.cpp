@@ -265,6 +265,8 @@ TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
         R"({"SESSION_COUNT_KEY":"many","TUTO_PLAYED":"yes","DATABASE_MD5":7,"SETTINGS_MUSIC_KEY":2.5,)"
         R"("SETTINGS_SOUND_KEY":null,"NEW_GEMS_KEY":{"a":1},"NEW_LEVEL":-9,"GUID_KEY":12,)"
         R"("DAILY_GEM_COLLECT_DATE_KEY":"31/31/31 99:99","MINIMAL_DATE_TIME_ASK_REVIEW":"","BY_NUMBERS_SESSION_COUNT_KEY":1e300})",
+        // Counts that stop where they are.
+        R"({"SESSION_COUNT_KEY":2147483647,"BY_NUMBERS_SESSION_COUNT_KEY":2147483646})",
     };
     for (const char* content : contents) {
         SCOPED_TRACE(content);
@@ -278,6 +280,7 @@ TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
         player.PaintSome(1);
         player.GoBack();
         EXPECT_GE(PlayerProps::SessionCount(), 1);
+        EXPECT_GE(PlayerProps::ByNumbersSessionCount(), 1);
     }
 }
 

@@ -156,6 +156,26 @@ TEST_F(CustomByNumbersModeTest, TheHandPinchesWhileTheBoardZoomsByItself) {
     EXPECT_EQ(Get<UI::AnimatedTutorialHand>().Owner().FindInChildren<Engine::Image>()->Alpha(), 1);
 }
 
+TEST_F(CustomByNumbersModeTest, OnAMagicFirstStepTheHandTapsTheMagicGemUnlessTheBoardZoomedByItself) {
+    for (const bool autoZoom : {false, true}) {
+        SCOPED_TRACE(autoZoom);
+        Vorlin::PlayerProps::SetAutoZoom(autoZoom);
+        Show(ByNumbersCreation(kMagicPicture), Vorlin::GameMode::ByNumbers);
+        // The player waits: the greeting and the magic gem's message go by themselves.
+        Advance(12);
+        ASSERT_TRUE(IsShown(Player::Bar().MagicGemButton()));
+        WaitUntil("a tap of the hand", [] { return Watcher().IsDisplayingTutoriel(); });
+        // The zoom comes after the step has begun, and its pinch leaves the hand waiting for the player, who is then
+        // shown the tray's gem like on any other step.
+        if (autoZoom) {
+            EXPECT_LT(Length(Hand() - Player::TrayGem()), 1);
+        } else {
+            EXPECT_LT(Length(Hand() - CenterOf(Player::Bar().MagicGemButton())), 21);
+        }
+        player.GoBack();
+    }
+}
+
 TEST_F(CustomByNumbersModeTest, TheFirstPressAfterTheZoomByItselfOnlyStopsIt) {
     Vorlin::PlayerProps::SetAutoZoom(true);
     for (const float seconds : {1.2f, 5.f}) {

@@ -35,6 +35,20 @@ protected:
 
     static Vorlin::MyGemsCollectionView& List() { return Get<Vorlin::MyGemsCollectionView>(); }
 
+    /// Every shape's row, from the top of the list to its bottom.
+    std::vector<std::string> ShapeOrder() {
+        std::vector<std::string> shapes;
+        const auto count = static_cast<int>(Gems::PackExtensions::PerShape(Gems::PACK::vorlin).size());
+        for (int section = 0; section < count; ++section) {
+            List().AnimateTo({section, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+            Step();
+            shapes.push_back(
+                Required(dynamic_cast<MyGemsCategoryCollectionViewCell*>(List().VisibleCellAt({section, 1})))
+                    .Category());
+        }
+        return shapes;
+    }
+
     /// The rows in view, from the top.
     static std::vector<MyGemsCategoryCollectionViewCell*> Rows() {
         auto rows = FindAll<MyGemsCategoryCollectionViewCell>();
@@ -73,15 +87,14 @@ TEST_F(MyGemsViewControllerTest, NewGemsLeadTheirRowsAndTheirShapesLeadTheList) 
     OpenCollection();
 
     // Two new gems beat one new and five older; the rest, with none, go by name.
-    std::vector<std::pair<std::string, std::string>> others;
+    std::vector<std::string> others;
     for (std::size_t shape = 2; shape < Gems::PackExtensions::PerShape(Gems::PACK::vorlin).size(); ++shape) {
-        others.emplace_back(Loc::Localized(ShapeName(shape)), ShapeName(shape));
+        others.push_back(ShapeName(shape));
     }
     std::ranges::sort(others);
     const auto shown = Categories();
     ASSERT_GE(shown.size(), 3u);
-    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3),
-                ElementsAre(ShapeName(0), ShapeName(1), others.front().second));
+    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 3), ElementsAre(ShapeName(0), ShapeName(1), others.front()));
 
     // Gems unlocked in the same minute, and the locked ones after them, keep the catalogue's order.
     EXPECT_THAT(Leading(Row(ShapeName(0)), 5),
@@ -89,6 +102,19 @@ TEST_F(MyGemsViewControllerTest, NewGemsLeadTheirRowsAndTheirShapesLeadTheList) 
     EXPECT_EQ(Leading(Row(ShapeName(1)), 1), std::vector<std::string>{"+" + second[9]});
     EXPECT_TRUE(FindLabel(Loc::Localized("collection.new.plural", 2)));
     EXPECT_TRUE(FindLabel(Loc::Localized("collection.new.singular", 1)));
+}
+
+TEST_F(MyGemsViewControllerTest, ShapesThatTieGoByTheirOwnNamesAndNotByTheirTranslations) {
+    const auto shapes = Gems::PackExtensions::PerShape(Gems::PACK::vorlin);
+    const auto gemsOf = [&](std::string_view shape) {
+        return std::ranges::find(shapes, shape, [](const auto& entry) { return entry.first; })->second;
+    };
+    Vorlin::VorlinDB::UnlockGems({gemsOf("coeur")[0]->key, gemsOf("coeur")[1]->key, gemsOf("brillant")[0]->key});
+    OpenCollection();
+
+    // In English a Baguette is a rectangle, and a Drop comes before an Emerald.
+    EXPECT_THAT(ShapeOrder(), ElementsAre("coeur", "brillant", "assher", "carre", "coussin", "emeraude", "goutte",
+                                          "navette", "ovale", "poire", "rectangle", "trillion"));
 }
 
 TEST_F(MyGemsViewControllerTest, AGemQueuedForALaterLevelShowsLockedUntilTheVisitThatTakesIt) {

@@ -1,0 +1,214 @@
+#include <stdexcept>
+#include <string>
+
+#include "app/data/database/VorlinDB.hpp"
+#include "app/data/preferences/PlayerProps.hpp"
+#include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
+#include "app/screens/creation/SingleVorlinSelectionViewController.hpp"
+#include "app/screens/gallery/MyGalleryCollectionView.hpp"
+#include "app/screens/gallery/MyGalleryViewController.hpp"
+#include "app/screens/grid/CategoryGridCollectionView.hpp"
+#include "app/screens/grid/CategoryGridView.hpp"
+#include "app/screens/grid/CategoryGridViewController.hpp"
+#include "app/screens/library/LibraryCollectionView.hpp"
+#include "app/screens/library/LibraryViewController.hpp"
+#include "app/screens/library/LibraryVorlinCollectionView.hpp"
+#include "app/screens/popups/ConfirmationPopupView.hpp"
+#include "app/screens/popups/ConfirmationPopupViewController.hpp"
+#include "app/screens/variants/MultipleVorlinSelectionCollectionView.hpp"
+#include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
+#include "engine/culture/Clock.hpp"
+#include "support/FullDisk.hpp"
+#include "support/GameScreenTest.hpp"
+#include "support/PictureCells.hpp"
+#include "ui/buttons/BetterButton.hpp"
+#include "ui/buttons/PelmarButton.hpp"
+#include "ui/presentation/BlurEffectView.hpp"
+
+namespace Pelmar::Testing {
+namespace {
+
+/// What the player paints while the disk is full shows on every screen that leads to the creation, and the game goes
+/// on from there.
+class FullDiskJourney : public GameScreenTest {
+protected:
+    using Grid = Vorlin::CategoryGridViewController;
+    using Variants = Vorlin::MultipleVorlinSelectionViewController;
+    static constexpr int kFlowersRow = 2;
+
+    FullDiskJourney() {
+        Launch();
+        // Neither the gem of the day nor the gems of a finished picture bring up a popup of their own.
+        Vorlin::PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
+        Vorlin::VorlinDB::UnlockGems({"brillant-012", "navette-011"});
+    }
+
+    static Vorlin::LibraryCollectionView& List() { return Get<Vorlin::LibraryCollectionView>(); }
+
+    static Vorlin::VorlinViewCell& LibraryCell(const std::string& picture) {
+        List().AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+        auto& strip =
+            *List().VisibleCellAt({kFlowersRow, 1})->Owner().FindInChildren<Vorlin::LibraryVorlinCollectionView>();
+        for (int item = 0; item < strip.dataSource->NumberOfItemsInSection(strip, 0); ++item) {
+            if (strip.GetDrawing({0, item}) != picture) continue;
+            strip.AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
+            return PictureCells::At(strip, item);
+        }
+        throw std::runtime_error("No strip shows " + picture);
+    }
+
+    /// Such as "1 / 30".
+    static std::string Counter(const Engine::Component& view) {
+        for (const auto* label : view.Owner().FindAllInChildren<Engine::Label>()) {
+            if (label->Owner().ActiveInHierarchy() && label->Text().find(" / ") != std::string::npos)
+                return label->Text();
+        }
+        return "";
+    }
+    static UI::UICollectionViewCell& RowTitle() {
+        List().AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+        return *List().VisibleCellAt({kFlowersRow, 0});
+    }
+
+    /// As the gem collection opens the pictures of a level, over the library.
+    void OpenFreeCreationGrid(const std::string& picture) {
+        Grid& grid = UI::UIViewController::Create<Grid>("Level 1");
+        grid.SetFreeCreationDrawingIds({picture});
+        auto* library = FindScreen<Vorlin::LibraryViewController>();
+        if (!library) throw std::runtime_error("There is no library");
+        library->Present(grid, true);
+        Settle();
+    }
+    static Vorlin::VorlinViewCell& GridCell() { return PictureCells::At(Get<Vorlin::CategoryGridCollectionView>(), 0); }
+
+    /// From the picture's cell in the grid, through the popup of its free creation.
+    void ContinueFromGrid() {
+        Tap(GridCell());
+        WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
+        Advance(0.5f);
+        TapLabel("Continue");
+        player.WaitForGame();
+    }
+
+    /// The cross of the topmost blurred backdrop.
+    void CloseByCross() {
+        Tap(*FindAll<UI::BlurEffectView>().back()->Owner().FindInChildren<UI::BetterButton>());
+        Settle();
+    }
+
+    void TapCard(int item) {
+        Get<Vorlin::MultipleVorlinSelectionCollectionView>().AnimateTo({0, item},
+                                                                       UI::UICollectionView::TargetPosition::Center, 0);
+        Advance(0.3f);
+        TapLabel("Color Vorlin " + std::to_string(item + 1));
+        player.WaitForGame();
+        ASSERT_EQ(Player::Game().GetCreation()->id, Vorlin::VorlinDB::GetDrawingByNumbers(kSmallPicture).at(item)->id);
+    }
+};
+
+TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPaintedOnTheFullDisk) {
+    OpenFreeCreationGrid(kSmallPicture);
+    Tap(GridCell());
+    player.WaitForGame();
+    const std::string id = Player::Game().GetCreation()->id;
+    player.PaintSome(4);
+    const int saved = Player::GemCount();
+    player.GoBack();
+    ASSERT_EQ(SavedGemCount(id), saved);
+
+    int painted = 0;
+    {
+        const FullDisk full;
+        ContinueFromGrid();
+        player.PaintSome(4);
+        painted = Player::GemCount();
+        ASSERT_GT(painted, saved);
+        player.GoBack();
+        CloseByCross();
+    }
+    ContinueFromGrid();
+    EXPECT_EQ(Player::GemCount(), painted) << "the grid found what the disk refused";
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_EQ(SavedGemCount(id), painted + 1);
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {
+    OpenFreeCreationGrid(kSmallPicture);
+    Tap(GridCell());
+    player.WaitForGame();
+    const std::string deleted = Player::Game().GetCreation()->id;
+    player.PaintSome(2);
+    player.GoBack();
+
+    {
+        const FullDisk full;
+        Tap(GridCell());
+        WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
+        Advance(0.5f);
+        TapLabel("Delete");
+        WaitForScreen<Vorlin::ConfirmationPopupViewController>();
+        Tap(*Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>().at(1));
+        Settle();
+        ASSERT_FALSE(FindScreen<Vorlin::SingleVorlinSelectionViewController>());
+    }
+    Tap(GridCell());
+    player.WaitForGame();
+    EXPECT_NE(Player::Game().GetCreation()->id, deleted) << "a new creation, and not the deleted one again";
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_FALSE(Vorlin::Creation::Get(deleted));
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, ACreationFinishedOnTheFullDiskIsCountedAndComesFirstWhereverThePictureShows) {
+    Tap(LibraryCell(kSmallPicture));
+    Variants& popup = WaitForScreen<Variants>();
+    TapCard(0);
+    player.PaintSome(2);
+    player.GoBack();
+    Fakes().clock.now = Fakes().clock.now.AddSeconds(300);
+
+    // Its gems are won already, so that the finish has nothing else to write.
+    Vorlin::VorlinDB::UnlockGems(Vorlin::VorlinDB::GetDrawingByNumbers(kSmallPicture).at(1)->GetSteps().GetGemIds());
+    const FullDisk full;
+    // A colour model begun and finished while the disk refuses even the creation's row.
+    TapCard(1);
+    const std::string id = Player::Game().GetCreation()->id;
+    player.PaintPicture();
+    player.Validate();
+    EXPECT_EQ(popup.TargetIndexPath(), (UI::IndexPath{0, 1})) << "the carousel stands on the card played last";
+    CloseByCross();
+    if (FindScreen<Vorlin::CollectedGemRecapPopupViewController>()) {
+        WaitForScreen<Vorlin::CollectedGemRecapPopupViewController>().Validate();
+        Settle();
+    }
+
+    EXPECT_EQ(Counter(RowTitle()), "1 / 30");
+    EXPECT_EQ(PictureCells::Mark(LibraryCell(kSmallPicture)), "1 / 3");
+    Tap(RowTitle());
+    Grid& grid = WaitForScreen<Grid>();
+    EXPECT_EQ(Counter(Get<Vorlin::CategoryGridView>()), "1 / 30");
+    grid.Dismiss(false);
+    Settle();
+
+    TapLabel("My Gallery");
+    Settle();
+    auto* gallery = FindScreen<Vorlin::MyGalleryViewController>();
+    ASSERT_TRUE(gallery);
+    auto& cells = Get<Vorlin::MyGalleryCollectionView>();
+    ASSERT_EQ(gallery->NumberOfItemsInSection(cells, 0), 1);
+    Tap(*cells.VisibleCellAt({0, 0}));
+    WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
+    EXPECT_TRUE(FindLabel("Share"));
+    EXPECT_EQ(Vorlin::Creation::Get(id)->type, Vorlin::CreationStatus::COMPLETED);
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+}  // namespace
+}  // namespace Pelmar::Testing
