@@ -7,7 +7,6 @@
 #include "engine/network/Uri.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/storage/Files.hpp"
-#include "support/LogCapture.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -90,7 +89,6 @@ TEST_F(DiskCacheTest, AnImageWhoseTargetHasGoneIsNeitherDecodedNorHandedOver) {
     // A damaged picture says when it was decoded.
     const std::string damaged = Engine::Paths::Join(Engine::Paths::Persistent(), "damaged.jpg");
     Files::Write(damaged, Engine::Bytes{'n', 'o', 'n', 'e'}).OrThrow();
-    Testing::LogCapture log;
     int calledBack = 0;
     for (int target = 0; target < 3; ++target) {
         auto& image = Engine::SceneObject::Create("Image").AddComponent<Engine::RawImage>();
