@@ -38,6 +38,7 @@ inline void AddPicturesAndCreations() {
     }
     Vorlin::VorlinDB::Instance().saveDB.Commit();
     TestContent::Database().Commit();
+    TestContent::Keep();
 }
 
 /// Starts the app on the shipped content and all that, with a content host on which every picture has a preview.

@@ -5,12 +5,17 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "engine/data/Deflate.hpp"
 
-/// Changes the installed content database of the running app; the changes outlast a restart. Put many of them into one
-/// `Database().RunInTransaction`.
+/// Changes the installed content database of the running app; the changes outlast a restart once they are kept. Put
+/// many of them into one `Database().RunInTransaction`.
 namespace Pelmar::Testing::TestContent {
 
 inline Engine::Database& Database() {
     return Vorlin::VorlinDB::Instance().vorlinDB;
+}
+
+/// Else the next start installs the shipped content again.
+inline void Keep() {
+    Vorlin::VorlinDB::KeepInstalledContent();
 }
 
 inline void Clear() {

@@ -13,15 +13,18 @@
 namespace Pelmar::Audio {
 namespace {
 
-void ReportMissingClips(const AudioClipPlayerDataList& event) {
+/// Gives whether every clip is there.
+bool ReportMissingClips(const AudioClipPlayerDataList& event) {
+    bool whole = true;
     for (const AudioClipPlayerData& variant : event.PlayerDatas) {
         for (const AudioClipPtr& clip : variant.AudioClips) {
-            Log::Assert(clip != nullptr,
-                        "AudioClip is missing for event : '{}' / variant : '{}'. Remove the empty entries from the "
-                        "AudioClipDatabase and rebuild the bundle 'audio'.",
-                        event.AudioEventID, variant.VariantName);
+            whole &= Log::Assert(clip != nullptr,
+                                 "AudioClip is missing for event : '{}' / variant : '{}'. Remove the empty entries "
+                                 "from the AudioClipDatabase and rebuild the bundle 'audio'.",
+                                 event.AudioEventID, variant.VariantName);
         }
     }
+    return whole;
 }
 
 }  // namespace
@@ -89,8 +92,9 @@ void AudioManager::Init() {
         Log::Error("The asset 'AudioClipDatabase' was not found in the bundle 'audio'. Load the bundle first.");
         return;
     }
+    whole_ = true;
     for (AudioClipPlayerDataList& event : db_->AudioClipPlayerDataLists) {
-        ReportMissingClips(event);
+        whole_ &= ReportMissingClips(event);
         if (event.PlayerDatas.empty() || audioClipPlayers_.contains(event.AudioEventID)) {
             Log::Error("The audio event '{}' has no variant or is listed twice", event.AudioEventID);
             continue;

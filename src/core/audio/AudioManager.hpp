@@ -43,6 +43,9 @@ public:
 
     /// None when the bundle was not loaded.
     AudioClipDatabase* AudioDatabase() const { return db_.get(); }
+    /// Whether the sound database and every clip that it names could be read. Without them the game is silent, in
+    /// part or whole, and goes on.
+    bool IsWhole() const { return whole_; }
     Audio::AudioTweener& AudioTweener() const { return *audioTweener_; }
 
 protected:
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<AudioClipDatabase> db_;
     std::map<std::string, AudioClipPlayer, std::less<>> audioClipPlayers_;
     Audio::AudioTweener* audioTweener_ = nullptr;
+    bool whole_ = false;
 };
 
 }  // namespace Pelmar::Audio

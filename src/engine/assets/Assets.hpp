@@ -51,8 +51,8 @@ template <class T>
 /// `make` returns the asset by value, and runs on its first load. Registering a name again replaces its asset.
 template <class T, class Make>
 void RegisterSettings(std::string name, Make make) {
-    Runtime::Get<SettingsShelf<T>>().byName[std::move(name)] = {[make] { return std::unique_ptr<T>(new T(make())); },
-                                                                nullptr};
+    Runtime::Get<SettingsShelf<T>>().byName[std::move(name)] = {
+        [make = std::move(make)] { return std::unique_ptr<T>(new T(make())); }, nullptr};
 }
 
 /// Registers each class's own `static T Build()`.

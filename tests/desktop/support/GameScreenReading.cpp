@@ -27,7 +27,7 @@ std::vector<Patch> ColouredPatches(const WindowCapture& capture) {
     std::vector<WindowPoint> stack;
     for (int y = 0; y < capture.height; ++y) {
         for (int x = 0; x < capture.width; ++x) {
-            const auto at = static_cast<std::size_t>(y * capture.width + x);
+            const auto at = static_cast<std::size_t>(y) * capture.width + x;
             if (seen[at] || !IsColourful(capture.pixels[at])) continue;
             seen[at] = true;
             stack.push_back({x, y});
@@ -42,7 +42,7 @@ std::vector<Patch> ColouredPatches(const WindowCapture& capture) {
                     for (int dx = -kReach; dx <= kReach; ++dx) {
                         const WindowPoint next{point.x + dx, point.y + dy};
                         if (next.x < 0 || next.y < 0 || next.x >= capture.width || next.y >= capture.height) continue;
-                        const auto nextAt = static_cast<std::size_t>(next.y * capture.width + next.x);
+                        const auto nextAt = static_cast<std::size_t>(next.y) * capture.width + next.x;
                         if (seen[nextAt] || !IsColourful(capture.pixels[nextAt])) continue;
                         seen[nextAt] = true;
                         stack.push_back(next);

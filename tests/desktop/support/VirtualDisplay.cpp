@@ -138,7 +138,7 @@ WindowCapture VirtualDisplay::Capture(WindowId window) {
         return static_cast<std::uint8_t>((pixel & mask) >> shift);
     };
     WindowCapture capture{attributes.width, attributes.height, {}};
-    capture.pixels.reserve(static_cast<std::size_t>(capture.width * capture.height));
+    capture.pixels.reserve(static_cast<std::size_t>(capture.width) * capture.height);
     for (int y = 0; y < capture.height; ++y) {
         for (int x = 0; x < capture.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);

@@ -29,7 +29,7 @@ struct WindowCapture {
     int height = 0;
     std::vector<Rgb> pixels;
 
-    const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 /// A display of its own, in memory, for programs that open windows, and the test's connection to it. The mouse is

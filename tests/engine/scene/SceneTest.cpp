@@ -23,7 +23,7 @@ public:
 
 private:
     void Record(const char* hook, const std::function<void()>& then = {}) {
-        calls_.push_back(hook);
+        calls_.emplace_back(hook);
         if (then) then();
     }
     void OnCreate() override { Record("create", onCreate); }

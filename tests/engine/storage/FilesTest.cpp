@@ -32,8 +32,21 @@ TEST_F(FilesTest, CopyingListingAndDating) {
 
     EXPECT_THAT(Files::List(folder.Path(), Files::Depth::WithSubFolders),
                 ::testing::ElementsAre(folder / "a", folder / "cache/b"));
+    const std::optional<DateTime> written = Files::LastWriteTime(folder / "a");
+    ASSERT_TRUE(written);
     ASSERT_TRUE(Files::SetLastAccessTime(folder / "a", DateTime(2020, 1, 2, 3)));
     EXPECT_EQ(Files::LastAccessTime(folder / "a"), DateTime(2020, 1, 2, 3));
+    EXPECT_EQ(Files::LastWriteTime(folder / "a"), written);
+}
+
+TEST_F(FilesTest, TheStartOfAFileIsReadUpToItsEnd) {
+    const std::string content(40'000, 'x');
+    ASSERT_TRUE(Files::WriteText(folder / "a", content));
+    for (const std::size_t count : {std::size_t{0}, std::size_t{100}, std::size_t{39'999}, std::size_t{40'000}}) {
+        EXPECT_EQ(Files::ReadStart(folder / "a", count), ToBytes(content.substr(0, count))) << count;
+    }
+    EXPECT_EQ(Files::ReadStart(folder / "a", 50'000), ToBytes(content));
+    EXPECT_FALSE(Files::ReadStart(folder / "missing", 100));
 }
 
 TEST_F(FilesTest, UnusableFoldersAreReported) {

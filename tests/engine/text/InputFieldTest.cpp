@@ -29,7 +29,7 @@ protected:
 
 TEST_F(InputFieldTest, OnlyTheSelectedFieldTakesTypingAndTellsOfEachStep) {
     std::vector<std::string> events;
-    line.Selected.Subscribe([&](const std::string&) { events.push_back("selected"); });
+    line.Selected.Subscribe([&](const std::string&) { events.emplace_back("selected"); });
     line.ValueChanged.Subscribe([&](const std::string& text) { events.push_back(text); });
     line.EditEnded.Subscribe([&](const std::string& text) { events.push_back("ended " + text); });
 

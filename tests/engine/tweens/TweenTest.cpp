@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Curve.hpp"
@@ -26,7 +27,7 @@ protected:
         return Tweens::To(object, get, set, to, duration).SetEase(Ease::Linear);
     }
     std::function<void()> Note(std::string word) {
-        return [this, word] { notes += notes.empty() ? word : " " + word; };
+        return [this, word = std::move(word)] { notes += notes.empty() ? word : " " + word; };
     }
     /// One second long, with a callback of every kind.
     Sequence Story() {

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Effects, APoolKeepsSevenIdleEffectsAndReusesTheOldest) {
     std::vector<Handle<GemParticleSystem>> effects;
-    for (int count = 0; count < 8; ++count) effects.push_back(&manager.Get<DropGemParticleSystem>());
+    for (int count = 0; count < 8; ++count) effects.emplace_back(&manager.Get<DropGemParticleSystem>());
     for (const auto& effect : effects) manager.Release(effect.Get());
     Step();
     EXPECT_FALSE(effects[7]);

@@ -82,7 +82,7 @@ TEST_F(ReadersFuzzTest, AnyStepMapOrKeyListGivesStepsOrSaysWhatIsWrong) {
     Testing::Mutations keyMutations({std::begin(keys), std::end(keys)}, {",", "M", "C", "CM", "", ",,"});
     Testing::Mutations mapMutations({std::begin(stepMaps), std::end(stepMaps)}, {"\xf4\x8f\xbf\xbf", "\xc0", " "}, 2);
     const std::string deflated(example.data.begin(), example.data.end());
-    Testing::Mutations streamMutations({deflated}, {"\x00", "\xff"}, 3);
+    Testing::Mutations streamMutations({deflated}, {std::string(1, '\0'), "\xff"}, 3);
 
     for (int run = Testing::Mutations::Runs(); run > 0; --run) {
         Testing::MemoryColorModel model = example;

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/text/labels/Label.hpp"
 #include "engine/text/layout/TextLayout.hpp"
 #include "support/UITest.hpp"
@@ -22,7 +25,7 @@ protected:
     }
 
     std::function<void()> Recorder(std::string name) {
-        return [this, name] { calls.push_back(name); };
+        return [this, name = std::move(name)] { calls.push_back(name); };
     }
 
     Vec2 At(std::size_t place) const { return label.LayoutToWorld().MapPoint(label.Layout().CaretAt(place).Center()); }

@@ -67,7 +67,7 @@ protected:
         return screen;
     }
     UIViewController::Callback Note(std::string word) {
-        return [this, word] { journal += word + " "; };
+        return [this, word = std::move(word)] { journal += word + " "; };
     }
     std::string TakeJournal() { return std::exchange(journal, {}); }
 

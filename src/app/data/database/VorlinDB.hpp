@@ -40,11 +40,14 @@ public:
     /// The save's schema that this game writes, by `PRAGMA user_version`.
     static constexpr int kSaveVersion = 1;
 
-    /// Opens both databases and brings the save's schema up to date. Content that is new or damaged is installed first;
-    /// a damaged save is kept under another name, and a new one begins with the rows that can be read of it, of which
-    /// the player is told (`SaveNotices`), as of a save that cannot be written. Throws, with a line for the player,
-    /// when either cannot be had, and `NewerSaveError` for a save of a newer game.
+    /// Opens both databases and brings the save's schema up to date. Content that is new, damaged or changed since its
+    /// installation is installed first; a damaged save is kept under another name, and a new one begins with the rows
+    /// that can be read of it, of which the player is told (`SaveNotices`), as of a save that cannot be written.
+    /// Throws, with a line for the player, when either cannot be had, and `NewerSaveError` for a save of a newer game.
     static Routine Setup();
+    /// Once installed, the content is only read by the game. For tests that change it: the next start opens it as it is
+    /// now instead of installing it again.
+    static void KeepInstalledContent();
     /// The last minute of today, in the form of the release dates.
     static std::string LimitDateForTodayDrawing();
     static bool IsHashInCache(std::string_view bundleName, std::string_view hash);

@@ -6,14 +6,15 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "app/data/database/BundleManagerExtensions.hpp"
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/SaveRecovery.hpp"
 #include "app/data/database/VorlinDB.hpp"
-#include "app/data/helpers/BundleManagerExtensions.hpp"
 #include "app/data/messages/SaveNotices.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/data/Md5.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/services/Service.hpp"
 #include "engine/services/Store.hpp"
@@ -26,6 +27,9 @@ namespace Pelmar::Vorlin {
 namespace {
 
 constexpr std::string_view kFirstLaunchKey = "com.pelmar.vorlin.firstLaunchDateTime";
+/// What the installed content was like when its installation ended.
+constexpr std::string_view kInstalledContentKey = "DATABASE_INSTALLED_STAMP";
+constexpr std::size_t kSqliteHeaderSize = 100;
 constexpr std::string_view kReleaseDatePattern = "yyyy-MM-dd HH:mm";
 constexpr double kFirstLaunchLeadSeconds = 2;
 /// Released at the first launch, so that every new player finds them among the new pictures.
@@ -48,8 +52,26 @@ void OpenContent(Engine::Database& content) {
     OpenChecked(content, {"Drawing", "ByNumber", "VorlinCategory"});
 }
 
+/// Tells at the cost of a look, whatever the size of the file, whether it has changed: any writer moves the time of its
+/// last change, and SQLite counts each of its changes in the header, so that it shows even within one tick of that
+/// clock. Empty when the file cannot be read.
+std::string StampOf(const std::string& path) {
+    const auto size = Engine::Files::Size(path);
+    const auto written = Engine::Files::LastWriteTime(path);
+    const auto header = Engine::Files::ReadStart(path, kSqliteHeaderSize);
+    if (!size || !written || !header) return {};
+    return fmt::format("{} {} {}", *size, written->SinceEpoch(), Engine::Md5(*header));
+}
+
+void RecordInstalledContent(const Engine::Database& content) {
+    Engine::Preferences::SetString(kInstalledContentKey, StampOf(content.WorkingPath()));
+}
+
+/// The content is only read once installed, so one that has changed since is no longer the shipped one.
 bool OpenInstalledContent(Engine::Database& content) {
     if (!Engine::Files::Exists(content.WorkingPath())) return false;
+    const std::string stamp = StampOf(content.WorkingPath());
+    if (stamp.empty() || stamp != Engine::Preferences::GetString(kInstalledContentKey)) return false;
     try {
         content.overwriteIfExists = false;
         OpenContent(content);
@@ -98,6 +120,7 @@ Routine InstallReadOnlyDb(Engine::Database& content) {
     auto loading = BundleManagerExtensions::LoadAsyncBundle(VorlinBundles::database);
     co_await loading;
     InstallContentFromBundle(content);
+    RecordInstalledContent(content);
     PlayerProps::SetDatabase_md5(*shippedMd5);
 }
 
@@ -212,6 +235,10 @@ Routine VorlinDB::Setup() {
     co_await installation;
     OpenSave(Saves());
     ExecuteMigrationPathIfNeeded(Saves());
+}
+
+void VorlinDB::KeepInstalledContent() {
+    RecordInstalledContent(Content());
 }
 
 bool VorlinDB::IsHashInCache(std::string_view bundleName, std::string_view hash) {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "app/data/helpers/ValueExtensions.hpp"
+#include "app/data/images/StringExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/storage/Paths.hpp"
@@ -45,8 +45,10 @@ void DiskCache::InitPath() {
 
 void DiskCache::LoadAndCheckExpiry() {
     const Engine::DateTime now = Engine::Clock::UtcNow();
+    // A folder that the player has linked elsewhere holds what is not only the game's.
+    const bool ownFolder = !Engine::Files::IsLink(basePath_);
     for (const std::string& path : Engine::Files::List(basePath_, Engine::Files::Depth::WithSubFolders)) {
-        if ((now - Engine::Files::LastAccessTime(path).value_or(now)).TotalSeconds() > kExpiryInSeconds) {
+        if (ownFolder && (now - Engine::Files::LastAccessTime(path).value_or(now)).TotalSeconds() > kExpiryInSeconds) {
             Engine::Files::Delete(path).OrLog();
         } else {
             content_->Add(Engine::Paths::FileName(path));

@@ -12,7 +12,8 @@
 
 namespace Pelmar::Vorlin {
 
-/// Keeps downloaded images in a folder. Files that have not been used for a week are deleted at the next start.
+/// Keeps downloaded images in a folder. Files that have not been used for a week are deleted at the next start, unless
+/// the folder is a link: then it is used as it is, and nothing in it is deleted.
 class DiskCache final : public Singleton<DiskCache> {
 public:
     static constexpr int kExpiryInSeconds = 604'800;

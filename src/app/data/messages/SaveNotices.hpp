@@ -13,9 +13,9 @@ class DatabaseError;
 namespace Pelmar::Vorlin {
 
 /// What the player must be told about the save: that a damaged one was repaired, or could not be in full, that the
-/// disk refuses the game's saves or that the game may not write there, or that a newer game wrote the save. Each
-/// notice waits, once, until a screen that can show it takes it. Every one is news of trouble, and is shown as such:
-/// soberly, for as long as its text takes to read.
+/// disk refuses the game's saves or that the game may not write there, or that a newer game wrote the save; and about
+/// the game's own data, when its sounds cannot be read. Each notice waits, once, until a screen that can show it takes
+/// it. Every one is news of trouble, and is shown as such: soberly, for as long as its text takes to read.
 namespace SaveNotices {
 
 /// The keys of their texts.
@@ -24,6 +24,7 @@ inline constexpr std::string_view kNotRepaired = "save.not.repaired";
 inline constexpr std::string_view kCannotSave = "save.cannot.save";
 inline constexpr std::string_view kReadOnly = "save.read.only";
 inline constexpr std::string_view kNewerGame = "save.newer.game";
+inline constexpr std::string_view kSoundsUnreadable = "sounds.unreadable";
 
 /// That of a write that the save refused: a full disk, or a file or folder that the game may not write.
 std::string_view ForRefusedWrite(const Engine::DatabaseError& refusal);

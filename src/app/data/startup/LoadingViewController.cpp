@@ -66,12 +66,18 @@ void FollowOrientation() {
     observer.ForceOrientationChange();
 }
 
+/// Before anything writes there again. A cache folder that lies in the data folder is one of the game's, swept with it;
+/// when it is a link, it leads out of them.
+void DeleteLeftoversOfWrites() {
+    const std::string& data = Engine::Paths::Persistent();
+    const std::string& cache = Engine::Paths::TemporaryCache();
+    Engine::Files::DeleteLeftoversOfWrites(data).OrLog();
+    if (!cache.starts_with(Engine::Paths::Join(data, ""))) Engine::Files::DeleteLeftoversOfWrites(cache).OrLog();
+}
+
 void StartServices() {
     Engine::Workers::SetLoadingPriority(Engine::Workers::LoadingPriority::High);
-    // Before anything writes there again.
-    for (const std::string& folder : {Engine::Paths::Persistent(), Engine::Paths::TemporaryCache()}) {
-        Engine::Files::DeleteLeftoversOfWrites(folder).OrLog();
-    }
+    DeleteLeftoversOfWrites();
     Creation::Setup();
     DiskCache::Instance();
     Tweens::Reserve(kTweenCapacity + kSequenceCapacity);
@@ -114,6 +120,8 @@ void RestorePlayerState() {
     }
     Audio::AudioManager::SetMusicVolume(PlayerProps::Music() ? 1 : 0);
     Audio::AudioManager::SetSFXVolume(PlayerProps::Sounds() ? 1 : 0);
+    // The game can be played without them.
+    if (!Audio::AudioManager::Instance().IsWhole()) SaveNotices::Post(SaveNotices::kSoundsUnreadable);
 }
 
 void LoadGemdex() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,17 +40,24 @@ std::optional<struct stat> StatusOf(const std::string& path) {
     return status;
 }
 
+DateTime UtcTime(const timespec& time) {
+    return DateTime::FromEpoch(
+        time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
+        DateTime::Kind::Utc);
+}
+
+/// Up to `most` bytes.
 template <class Buffer>
-std::optional<Buffer> ReadWhole(const std::string& path) {
+std::optional<Buffer> ReadWhole(const std::string& path, std::size_t most = SIZE_MAX) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status;
     if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
     // One byte to spare, so that the read which finds the end needs no larger buffer.
-    Buffer content(static_cast<std::size_t>(status.st_size) + 1, 0);
+    Buffer content(std::min(static_cast<std::size_t>(status.st_size) + 1, most), 0);
     std::size_t filled = 0;
-    while (true) {
-        if (filled == content.size()) content.resize(filled + kReadChunk);
+    while (filled < most) {
+        if (filled == content.size()) content.resize(std::min(filled + kReadChunk, most));
         const ssize_t count = ::read(file.Get(), content.data() + filled, content.size() - filled);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) return std::nullopt;
@@ -83,6 +91,14 @@ bool IsPartOfAWrite(std::string_view name) {
            std::ranges::all_of(letters, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
+/// Whether the folder, or one on the way to it, is a link: then it lies elsewhere than its path says.
+bool IsReachedThroughALink(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path, error);
+    const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+    return error || real != (named.has_filename() ? named : named.parent_path());
+}
+
 template <class Iterator>
 std::vector<std::string> ListWith(const std::string& folder) {
     std::vector<std::string> paths;
@@ -107,6 +123,11 @@ bool FolderExists(const std::string& path) {
     return status && S_ISDIR(status->st_mode);
 }
 
+bool IsLink(const std::string& path) {
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::optional<std::uint64_t> Size(const std::string& path) {
     const auto status = StatusOf(path);
     if (!status) return std::nullopt;
@@ -116,10 +137,13 @@ std::optional<std::uint64_t> Size(const std::string& path) {
 std::optional<DateTime> LastAccessTime(const std::string& path) {
     const auto status = StatusOf(path);
     if (!status) return std::nullopt;
-    const timespec time = status->st_atim;
-    return DateTime::FromEpoch(
-        time.tv_sec * TimeSpan::kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond,
-        DateTime::Kind::Utc);
+    return UtcTime(status->st_atim);
+}
+
+std::optional<DateTime> LastWriteTime(const std::string& path) {
+    const auto status = StatusOf(path);
+    if (!status) return std::nullopt;
+    return UtcTime(status->st_mtim);
 }
 
 FileResult SetLastAccessTime(const std::string& path, const DateTime& utcTime) {
@@ -135,6 +159,10 @@ std::optional<Bytes> ReadBytes(const std::string& path) {
 
 std::optional<std::string> ReadText(const std::string& path) {
     return ReadWhole<std::string>(path);
+}
+
+std::optional<Bytes> ReadStart(const std::string& path, std::size_t count) {
+    return ReadWhole<Bytes>(path, count);
 }
 
 FileResult Write(const std::string& path, ByteView content) {
@@ -212,7 +240,11 @@ FileResult CreateFolder(const std::string& path, Existing existing) {
     }
     // One that an older game made for all to read is closed now, as far as this user may.
     const bool open = (status->st_mode & (S_IRWXG | S_IRWXO)) != 0;
-    if (existing == Existing::Close && open && status->st_uid == ::geteuid()) ::chmod(path.c_str(), S_IRWXU);
+    if (existing == Existing::Close && open && status->st_uid == ::geteuid() && !IsReachedThroughALink(path)) {
+        // Opened without following a link, so that what is changed is what was looked at.
+        const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder) ::fchmod(folder.Get(), S_IRWXU);
+    }
     return {};
 }
 

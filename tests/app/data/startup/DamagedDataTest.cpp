@@ -5,6 +5,7 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
+#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "app/screens/gallery/MyGalleryCollectionView.hpp"
 #include "app/screens/gallery/MyGalleryCollectionViewCell.hpp"
@@ -13,6 +14,7 @@
 #include "app/screens/popups/InfoPopupViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
+#include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "engine/images/ImageCodec.hpp"
@@ -141,6 +143,31 @@ TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyThe
     }
 }
 
+TEST_F(DamagedDataTest, SoundsThatCannotBeReadAreToldOfOnceAndTheGamePlaysOnWithoutThem) {
+    const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/audio"));
+    // The bundle begins with the header of the sound database; a clip lies in the middle.
+    constexpr std::size_t kHeader = 30;
+    for (const char* damaged : {"the header", "ClickGem_3.wav"}) {
+        SCOPED_TRACE(damaged);
+        const bool header = std::string_view(damaged) == "the header";
+        const std::string streamingFolder =
+            StreamingWithBundle("audio", header ? std::string(whole).replace(0, kHeader, kHeader, '\x7f') : whole);
+        if (!header) FlipBytesInside(streamingFolder + "/Bundles/audio", damaged);
+        LaunchOn(streamingFolder);
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("'audio'")));
+        EXPECT_TRUE(NoticeCame(SaveNotices::kSoundsUnreadable));
+
+        Open(ByNumbersCreation(kSmallPicture));
+        player.PaintSome(3);
+        player.GoBack();
+        log.TakeErrors();
+        EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
+        EXPECT_FALSE(NoticeCame(SaveNotices::kSoundsUnreadable)) << "told once";
+    }
+    LaunchOn(StreamingWithBundle("audio", whole));
+    EXPECT_FALSE(NoticeCame(SaveNotices::kSoundsUnreadable));
+}
+
 TEST_F(DamagedDataTest, APreviewThatDoesNotDecodeWarnsOnceAndACreationShowsItsPictureUntilItIsSavedAgain) {
     // The fox's shipped preview is damaged; so will be the previews of a creation of each picture.
     const std::string damagedFox =
@@ -216,7 +243,7 @@ TEST_F(DamagedDataTest, AGemArtFileWithFlippedBytesStopsTheStartWithOneLine) {
 // The art of a cut is read when a picture first needs it, so a file damaged while the game runs still reaches a game.
 TEST_F(DamagedDataTest, APictureThatCannotOpenLeavesThePlayerOnThePopupWithAMessage) {
     const std::string streamingFolder =
-        StreamingWithBundle("gems", *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems")));
+        StreamingWithBundle("gems", Files::ReadText(Engine::Paths::Join(shipped, "Bundles/gems")));
     LaunchOn(streamingFolder);
     const Vorlin::CreationPtr creation = ByNumbersCreation(kSmallPicture);
     Open(creation);
@@ -262,6 +289,8 @@ TEST_F(DamagedDataTest, DamagedOrStrangePreferencesLetTheGameStart) {
         R"({"SESSION_COUNT_KEY":)",
         "[1, 2]",
         "\xff\xfe\x00\x01",
+        // One text over three lines.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         R"({"SESSION_COUNT_KEY":"many","TUTO_PLAYED":"yes","DATABASE_MD5":7,"SETTINGS_MUSIC_KEY":2.5,)"
         R"("SETTINGS_SOUND_KEY":null,"NEW_GEMS_KEY":{"a":1},"NEW_LEVEL":-9,"GUID_KEY":12,)"
         R"("DAILY_GEM_COLLECT_DATE_KEY":"31/31/31 99:99","MINIMAL_DATE_TIME_ASK_REVIEW":"","BY_NUMBERS_SESSION_COUNT_KEY":1e300})",

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <tuple>
+
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"
@@ -41,6 +45,7 @@ TEST_F(InstallationTest, ContentIsInstalledOnceAndAgainAtAnUpdateWithTheFirstLau
     Launch();
     EXPECT_EQ(Drawing::Get("debugcreative_004")->releaseDate, "2027-03-15 10:29");
     Testing::TestContent::AddDrawing("mark", "sea");
+    Testing::TestContent::Keep();
     Creation::CreateNewFreeCreation("fox_001", "mine");
 
     Fakes().clock.now = {2027, 6, 1};
@@ -67,6 +72,33 @@ TEST_F(InstallationTest, MissingOrDamagedContentIsInstalledAgain) {
         Quit();
         Files::WriteText(contentPath, damaged).OrThrow();
         Relaunch();
+        EXPECT_EQ(Drawing::Get("debugcreative_004")->releaseDate, "2027-03-15 10:29");
+    }
+}
+
+TEST_F(InstallationTest, InstalledContentThatIsNoLongerTheShippedOneIsInstalledAgain) {
+    const auto shown = [] {
+        return std::tuple{VorlinDB::AllDrawingIds().size(), VorlinDB::AllByNumbersIds().size(),
+                          VorlinDB::AllAvailableDrawingsWithout({}).size()};
+    };
+    // An installation writes a new file.
+    const auto file = [&] {
+        struct stat status {};
+        ::stat(contentPath.c_str(), &status);
+        return status.st_ino;
+    };
+    Launch();
+    const auto shipped = shown();
+    const auto installed = file();
+    Relaunch();
+    EXPECT_EQ(file(), installed);
+
+    for (const char* change : {"DELETE FROM Drawing", "DELETE FROM ByNumber WHERE drawingID LIKE 'fox%'",
+                               "UPDATE Drawing SET releaseDate = '2999-01-01 00:00' WHERE id LIKE 'debug%'"}) {
+        SCOPED_TRACE(change);
+        Testing::TestContent::Database().Execute(change);
+        Relaunch();
+        EXPECT_EQ(shown(), shipped);
         EXPECT_EQ(Drawing::Get("debugcreative_004")->releaseDate, "2027-03-15 10:29");
     }
 }

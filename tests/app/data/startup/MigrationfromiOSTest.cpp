@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/migration/MigrationfromiOSPayload.hpp"
 #include "app/data/records/Creation.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "support/AppTest.hpp"
 #include "support/Mutations.hpp"
+#include "support/TemporaryFolder.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -64,6 +67,17 @@ TEST_F(MigrationfromiOSTest, TheOldSaveArrivesWholeAndOnlyOnce) {
     EXPECT_EQ(Creation::Get("tutonoheart_001_a"), nullptr);
     EXPECT_FALSE(Files::FolderExists(oldFolder));
     EXPECT_FALSE(Preferences::HasKey("__migration__"));
+}
+
+TEST_F(MigrationfromiOSTest, AnOldFolderThatIsALinkGoesAloneAndWhatItLeadsToStays) {
+    const Testing::TemporaryFolder outside;
+    std::filesystem::rename(oldFolder, outside / "old");
+    std::filesystem::create_directory_symlink(outside / "old", oldFolder);
+    Launch();
+
+    EXPECT_EQ(Files::ReadText(Creation::Get("fox_001_a")->SavePath()), "old fox");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(oldFolder)));
+    EXPECT_EQ(Files::ReadText(outside / "old/fox_001_a_draftImage"), "old fox");
 }
 
 TEST_F(MigrationfromiOSTest, ASecondTryFinishesAndSparesWhatWasPaintedSince) {

@@ -175,6 +175,7 @@ TEST_F(LibraryTest, ListsTheNewestPicturesFirstThenEachCategoryAndLeavesTheBanne
             TestContent::AddColorModel(std::string(id) + "_a", id);
         }
     });
+    TestContent::Keep();
     Relaunch();
 
     EXPECT_THAT(Rows(), ElementsAre("new", "birds", "cats"));
