@@ -19,8 +19,8 @@
 #include "app/data/records/Drawing.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "core/social/LinkCheck.hpp"
 #include "engine/culture/Clock.hpp"
-#include "engine/platform/launch/LinkCheck.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
@@ -189,8 +189,8 @@ double FloodTheLinks() {
         for (int frame = 1; frame <= frames; ++frame) {
             // As the window takes them: all that have arrived, at the start of a frame.
             for (; sent < frame * kLinksASecond * kFloodSeconds / frames; ++sent) {
-                if (const auto fault = Engine::LinkCheck::Fault(each)) {
-                    Log::Warning("The link of a later launch is refused: {}", Engine::LinkCheck::Refusal(each, *fault));
+                if (const auto refused = Social::LinkCheck::Refusal(each)) {
+                    Log::Warning("The link of a later launch is refused: {}", *refused);
                 } else {
                     links.Raise(each);
                 }
