@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
@@ -144,6 +145,24 @@ void StillLibrary(benchmark::State& state) {
 }
 BENCHMARK(StillLibrary)->Unit(benchmark::kMillisecond);
 
+/// Draws each changed frame as the window draws it, and sums the shares of the screen's pixels drawn again.
+class RedrawnShare {
+public:
+    void DrawChanges() {
+        const Engine::FrameRecorder& recorder = Engine::FrameRecorder::Current();
+        if (shown_ == recorder.Revision()) return;
+        redrawn_ +=
+            Engine::Gpu::Current().DrawKeptFrame(recorder.Frame(), recorder.FrameSize(), recorder.ChangedSince(shown_));
+        shown_ = recorder.Revision();
+    }
+    /// Then starts again.
+    double Take() { return std::exchange(redrawn_, 0); }
+
+private:
+    std::optional<std::uint64_t> shown_;
+    double redrawn_ = 0;
+};
+
 /// Two seconds of the gem collection, after five to settle, with two gems of each cut owned: the first rows show a few
 /// turning gems. Each changed frame is drawn as the window draws it; "redrawn_fraction" is the share of the screen's
 /// pixels drawn again in a frame, on average.
@@ -163,27 +182,43 @@ void UIScreenWithTurningGems(benchmark::State& state) {
     app.Settle();
     app.Advance(5);
 
-    const Engine::FrameRecorder& recorder = Engine::FrameRecorder::Current();
-    std::optional<std::uint64_t> shown;
-    double redrawn = 0;
+    RedrawnShare share;
+    share.DrawChanges();
+    share.Take();
     int frames = 0;
-    const auto drawChanges = [&] {
-        if (shown == recorder.Revision()) return;
-        redrawn +=
-            Engine::Gpu::Current().DrawKeptFrame(recorder.Frame(), recorder.FrameSize(), recorder.ChangedSince(shown));
-        shown = recorder.Revision();
-    };
-    drawChanges();
     for (auto _ : state) {
-        redrawn = 0;
         for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
             app.Step();
-            drawChanges();
+            share.DrawChanges();
         }
+        state.counters["redrawn_fraction"] = share.Take() / frames;
     }
-    state.counters["redrawn_fraction"] = redrawn / frames;
 }
 BENCHMARK(UIScreenWithTurningGems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Two seconds of a painted board left alone while the hand shows the tray's gem, each changed frame drawn as the
+/// window draws it. "redrawn_fraction" is the share of the screen's pixels drawn again in a frame, on average.
+void IdleBoardWithTheHand(benchmark::State& state) {
+    Testing::HeadlessApp app;
+    app.Launch();
+    Testing::Player player(app);
+    OpenGame(player, Creation::GetOrCreate(*Drawing::Get("fox_001")->GetFirstByNumbers()));
+    player.PaintSome(40);
+    // The hand comes after five quiet seconds, and taps the tray's gem over and over.
+    app.Advance(7);
+    RedrawnShare share;
+    share.DrawChanges();
+    share.Take();
+    int frames = 0;
+    for (auto _ : state) {
+        for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
+            app.Step();
+            share.DrawChanges();
+        }
+        state.counters["redrawn_fraction"] = share.Take() / frames;
+    }
+}
+BENCHMARK(IdleBoardWithTheHand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// A second of a minimised game in the middle of a picture: the window then steps four frames a second and records
 /// none. The time is the processor's, for that second.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
@@ -18,6 +19,12 @@
 #include "app/data/records/Drawing.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
+#include "core/social/LinkCheck.hpp"
+#include "engine/culture/Clock.hpp"
+#include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/services/DeepLinks.hpp"
+#include "engine/tasks/Workers.hpp"
 #include "support/Player.hpp"
 
 extern char** environ;
@@ -28,25 +35,30 @@ namespace {
 /// Set in the process that plays the afternoon, so that it plays it instead of starting another.
 constexpr const char* kAloneVariable = "VORLIN_BENCH_ALONE";
 constexpr const char* kPeakCounter = "peak_rss_mb";
+constexpr const char* kBackOnLibraryCounter = "back_on_library_ratio";
 
-/// The most that this process has held in memory, in megabytes.
-double PeakResidentMegabytes() {
+/// Of this process, in megabytes: "VmHWM" for the most that it has held in memory, "VmRSS" for what it holds now.
+double StatusMegabytes(std::string_view field) {
     constexpr double kKilobytesPerMegabyte = 1024;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / kKilobytesPerMegabyte;
+        if (line.starts_with(field) && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / kKilobytesPerMegabyte;
+        }
     }
     return 0;
 }
 
 /// Forty different shipped pictures opened and left, drawn as in a window so that every texture is made, then the gem
-/// collection flung to its end.
-void PlayALongAfternoon() {
+/// collection flung to its end. Gives the resident memory back on the library after the games over that of the first
+/// library.
+double PlayALongAfternoon(float scale) {
     constexpr int kPictures = 40;
     constexpr int kFlings = 30;
-    Testing::HeadlessApp app;
+    Testing::HeadlessApp app(Engine::ScreenSettings{.scale = scale});
     app.SetDrawing(true);
     app.Launch();
+    const double firstLibrary = StatusMegabytes("VmRSS");
     Testing::Player player(app);
     int opened = 0;
     for (const DrawingPtr& drawing : VorlinDB::AllDrawings()) {
@@ -59,6 +71,7 @@ void PlayALongAfternoon() {
         player.GoBack();
         if (++opened == kPictures) break;
     }
+    const double backOnLibrary = StatusMegabytes("VmRSS");
     Testing::HeadlessApp::FindScreen<VorlinTabBarViewController>()->SetSelectedIndex(
         VorlinTabBarViewController::kGemsTab);
     app.Settle();
@@ -67,13 +80,28 @@ void PlayALongAfternoon() {
         app.Advance(0.5f);
     }
     app.Quit();
+    return backOnLibrary / firstLibrary;
 }
 
-/// Runs this benchmark alone in a new process of this program and gives what it reported as its peak; none when it
-/// failed. A new process starts as the game does, whatever the benchmarks before this one left in this one.
-std::optional<double> PeakOfAFreshProcess() {
+/// The counters that the afternoon's own process reports.
+struct AfternoonFigures {
+    double peakMegabytes = 0;
+    double backOnLibraryRatio = 0;
+};
+
+/// Of the benchmark's counters in the JSON that it printed; none when it is missing.
+std::optional<double> CounterIn(const std::string& output, const std::string& name) {
+    const auto counter = output.find('"' + name + '"');
+    if (counter == std::string::npos) return std::nullopt;
+    return std::stod(output.substr(output.find(':', counter) + 1));
+}
+
+/// Runs the benchmarks that the filter names alone in a new process of this program and gives what they printed; none
+/// when it failed. A new process starts as the game does, whatever the benchmarks before this one left in this one.
+/// A quiet one's log goes nowhere.
+std::optional<std::string> OutputOfAFreshProcess(const std::string& filter, bool quiet = false) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> arguments{self, "--benchmark_filter=^ManyGamesThenCollection/", "--benchmark_format=json"};
+    std::vector<std::string> arguments{self, "--benchmark_filter=" + filter, "--benchmark_format=json"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -89,6 +117,7 @@ std::optional<double> PeakOfAFreshProcess() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -101,27 +130,101 @@ std::optional<double> PeakOfAFreshProcess() {
     if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
-    const auto counter = output.find('"' + std::string(kPeakCounter) + '"');
-    if (counter == std::string::npos) return std::nullopt;
-    return std::stod(output.substr(output.find(':', counter) + 1));
+    return output;
 }
 
-/// A player's long afternoon. "peak_rss_mb" is the peak resident memory of a process that launches the game and plays
-/// it, from the launch on; it runs apart, so the benchmarks run before this one do not weigh on it.
+/// The afternoon at that scale in a process of its own.
+std::optional<AfternoonFigures> FiguresOfAFreshProcess(int scale) {
+    const std::optional<std::string> output =
+        OutputOfAFreshProcess("^ManyGamesThenCollection/scale:" + std::to_string(scale) + "/");
+    if (!output) return std::nullopt;
+    const std::optional<double> peak = CounterIn(*output, kPeakCounter);
+    const std::optional<double> ratio = CounterIn(*output, kBackOnLibraryCounter);
+    if (!peak || !ratio) return std::nullopt;
+    return AfternoonFigures{*peak, *ratio};
+}
+
+/// A player's long afternoon at the argument's pixels a point. "peak_rss_mb" is the peak resident memory of a process
+/// that launches the game and plays it, from the launch on, and "back_on_library_ratio" its resident memory back on the
+/// library after the games over that of the first library. It runs apart, so the benchmarks run before this one do not
+/// weigh on it.
 void ManyGamesThenCollection(benchmark::State& state) {
     const bool alone = std::getenv(kAloneVariable) != nullptr;
+    const auto scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
         if (alone) {
-            PlayALongAfternoon();
-            state.counters[kPeakCounter] = PeakResidentMegabytes();
-        } else if (const std::optional<double> peak = PeakOfAFreshProcess()) {
-            state.counters[kPeakCounter] = *peak;
+            const double ratio = PlayALongAfternoon(static_cast<float>(scale));
+            state.counters[kPeakCounter] = StatusMegabytes("VmHWM");
+            state.counters[kBackOnLibraryCounter] = ratio;
+        } else if (const std::optional<AfternoonFigures> figures = FiguresOfAFreshProcess(scale)) {
+            state.counters[kPeakCounter] = figures->peakMegabytes;
+            state.counters[kBackOnLibraryCounter] = figures->backOnLibraryRatio;
         } else {
             state.SkipWithError("the afternoon's own process failed");
         }
+        state.counters["scale"] = scale;
     }
 }
-BENCHMARK(ManyGamesThenCollection)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ManyGamesThenCollection)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
+
+constexpr const char* kFloodCounter = "after_flood_ratio";
+
+/// What a flood of links on the link socket does to memory: one link to the calendar, then ten seconds of two hundred a
+/// second, as many refused ones after them, and two seconds to settle. "after_flood_ratio" is the resident memory
+/// after the flood over that after the one visit; "peak_rss_mb" the most that the process held.
+double FloodTheLinks() {
+    constexpr int kLinksASecond = 200;
+    constexpr int kFloodSeconds = 10;
+    Testing::HeadlessApp app;
+    app.SetDrawing(true);
+    app.Launch();
+    // As in the window, a frame goes on without waiting for the pictures that workers are still reading.
+    Engine::Workers::SetSettleEachFrame(false);
+    const std::string link = "vorlin://kalderdala/" + Engine::Clock::Today().ToString("dd-MM-yyyy");
+    const std::string refused = "https://elsewhere.invalid/" + std::string(200, 'x');
+    auto& links = Engine::Runtime::Get<Engine::DeepLinks>().Activated;
+    const auto flood = [&](const std::string& each) {
+        const int frames = RoundToInt(kFloodSeconds / Testing::HeadlessGame::kFrameSeconds);
+        int sent = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            // As the window takes them: all that have arrived, at the start of a frame.
+            for (; sent < frame * kLinksASecond * kFloodSeconds / frames; ++sent) {
+                if (const auto refused = Social::LinkCheck::Refusal(each)) {
+                    Log::Warning("The link of a later launch is refused: {}", *refused);
+                } else {
+                    links.Raise(each);
+                }
+            }
+            app.Step();
+        }
+    };
+    links.Raise(link);
+    app.Settle();
+    app.Advance(2);
+    const double afterOneVisit = StatusMegabytes("VmRSS");
+    flood(link);
+    flood(refused);
+    app.Advance(2);
+    const double afterFlood = StatusMegabytes("VmRSS");
+    app.Quit();
+    return afterFlood / afterOneVisit;
+}
+
+void LinkFlood(benchmark::State& state) {
+    const bool alone = std::getenv(kAloneVariable) != nullptr;
+    for (auto _ : state) {
+        if (alone) {
+            state.counters[kFloodCounter] = FloodTheLinks();
+            state.counters[kPeakCounter] = StatusMegabytes("VmHWM");
+        } else if (const std::optional<std::string> output = OutputOfAFreshProcess("^LinkFlood/", true)) {
+            state.counters[kFloodCounter] = CounterIn(*output, kFloodCounter).value_or(0);
+            state.counters[kPeakCounter] = CounterIn(*output, kPeakCounter).value_or(0);
+        } else {
+            state.SkipWithError("the flood's own process failed");
+        }
+    }
+}
+BENCHMARK(LinkFlood)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace Pelmar::Vorlin

@@ -4,11 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/gpu/GlGeometry.hpp"
 #include "engine/gpu/GlProgram.hpp"
+#include "engine/gpu/WindowFrames.hpp"
 #include "engine/graphics/DrawListComparer.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/platform/window/Window.hpp"
@@ -154,6 +156,7 @@ struct Gpu::Resources {
     bool keptFrameCurrent = false;
     /// Where each draw of the list being drawn in parts may reach, in pixels.
     std::vector<Viewport> covers;
+    WindowFrames windowFrames;
 };
 
 Gpu& Gpu::Current() {
@@ -171,30 +174,51 @@ Gpu::Gpu() {
 
 Gpu::~Gpu() = default;
 
-void Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize, const ChangedParts& changed) {
+WindowChange Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize,
+                               const ChangedParts& changed, int backBufferAge) {
     FreeUnused();
     Prepare(list);
-    const bool letterboxed = viewport.size != windowSize;
     if (changed.IsEverything()) {
         // Straight into the window costs no copy, and leaves the kept picture behind.
         resources_->keptFrameCurrent = false;
+        resources_->windowFrames.Add(windowSize, std::nullopt);
+        const bool letterboxed = viewport.size != windowSize;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (letterboxed) ClearViewport({0, 0, windowSize}, Color::Black(), true);
         ClearViewport(viewport, list.background.ToColor(), !letterboxed);
-        return Execute(list, viewport);
+        Execute(list, viewport);
+        return {};
     }
 
     UpdateKeptFrame(list, viewport.size, changed);
-    // What the window held before a swap is lost, so the whole picture goes to it.
+    std::vector<Viewport> parts;
+    for (const Rect& part : changed.Parts()) {
+        const Viewport pixels = PixelsAround(part, viewport.size);
+        if (!IsEmpty(pixels)) parts.push_back({viewport.x + pixels.x, viewport.y + pixels.y, pixels.size});
+    }
+    resources_->windowFrames.Add(windowSize, std::move(parts));
+    CopyKeptFrame(viewport, windowSize, backBufferAge);
+    return {false, resources_->windowFrames.Latest()};
+}
+
+void Gpu::CopyKeptFrame(Viewport viewport, PixelSize windowSize, int backBufferAge) {
+    const std::optional<std::vector<Viewport>> missing = resources_->windowFrames.MissingFrom(backBufferAge);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (letterboxed) ClearViewport({0, 0, windowSize}, Color::Black(), true);
+    if (!missing && viewport.size != windowSize) ClearViewport({0, 0, windowSize}, Color::Black(), true);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resources_->framebuffer.Name());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realize(*resources_->keptFrame),
                            0);
-    glBlitFramebuffer(0, 0, viewport.size.width, viewport.size.height, viewport.x, viewport.y,
-                      viewport.x + viewport.size.width, viewport.y + viewport.size.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const auto copy = [&](const Viewport& part) {
+        const int fromX = part.x - viewport.x, fromY = part.y - viewport.y;
+        glBlitFramebuffer(fromX, fromY, fromX + part.size.width, fromY + part.size.height, part.x, part.y,
+                          part.x + part.size.width, part.y + part.size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (missing) {
+        std::ranges::for_each(*missing, copy);
+    } else {
+        copy(viewport);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 

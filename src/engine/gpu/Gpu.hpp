@@ -1,20 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "engine/gpu/Viewport.hpp"
 #include "engine/graphics/ChangedParts.hpp"
 #include "engine/graphics/DrawList.hpp"
 #include "engine/graphics/Texture.hpp"
 
 namespace Pelmar::Engine {
 
-/// A rectangle of a target, in pixels from its bottom-left corner.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    PixelSize size;
-
-    bool operator==(const Viewport&) const = default;
+/// The pixels of the window that a frame may have changed.
+struct WindowChange {
+    bool whole = true;
+    /// When not whole, from the window's bottom-left corner.
+    std::span<const Viewport> parts;
 };
 
 /// Executes draw lists with OpenGL ES 3. It owns the GPU's copy of each texture and mesh, and frees it at the first
@@ -28,8 +28,11 @@ public:
     ~Gpu();
 
     /// The rest of the window is black. `changed` holds all that differs from the list shown before: unless it is
-    /// everything, only that is drawn again, over a kept picture of the last frame, which is then shown whole.
-    void DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize, const ChangedParts& changed);
+    /// everything, only that is drawn again, over a kept picture of the last frame. The window's back buffer holds
+    /// the frame drawn `backBufferAge` frames before, or anything at 0; of the kept picture, only what it lacks is
+    /// copied to it. The parts given back stay valid until the next frame.
+    WindowChange DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize,
+                              const ChangedParts& changed, int backBufferAge);
     /// Draws where nobody looks and waits until the GPU has finished; for tests and benchmarks.
     void DrawAndFinish(const DrawList& list, PixelSize size);
     Bitmap Read(const Texture& texture, int layer);
@@ -60,6 +63,8 @@ private:
     float UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed);
     void BindTextures(const DrawList& list, const DrawCommand& command);
     void DrawInto(unsigned textureName, const DrawList& list, PixelSize size);
+    /// From the kept picture into the window's back buffer, all that it lacks of this frame.
+    void CopyKeptFrame(Viewport viewport, PixelSize windowSize, int backBufferAge);
     void FreeUnused();
 
     std::unique_ptr<Resources> resources_;

@@ -199,12 +199,13 @@ void DrawContext::AddTriangles(Brush brush, std::span<const Vertex> vertices, st
 }
 
 void DrawContext::AddMesh(const MeshPtr& mesh, const Affine& toWorld, const Material* material,
-                          const PropertyBlock* properties, std::size_t triangleCount) {
-    if (!mesh || !IsVisible(toWorld.MapBounds(mesh->Bounds()))) return;
+                          const PropertyBlock* properties, std::size_t triangleCount, std::optional<Rect> reach) {
+    if (!mesh || !IsVisible(reach ? *reach : toWorld.MapBounds(mesh->Bounds()))) return;
     triangleCount = std::min(triangleCount, mesh->Indices().size() / 3);
     if (triangleCount == 0) return;
     DrawCommand& command = StartCommand({nullptr, material}, properties);
     command.mesh = mesh;
+    command.reach = reach;
     command.objectToWorld = toWorld;
     command.firstIndex = 0;
     command.indexCount = static_cast<std::uint32_t>(triangleCount * 3);

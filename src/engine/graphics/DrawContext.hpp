@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/graphics/DrawList.hpp"
@@ -53,9 +54,11 @@ public:
     void AddTriangles(Brush brush, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const Affine& toWorld = {});
 
-    /// One draw of its own, of the first `triangleCount` triangles. `properties` override the material's values.
+    /// One draw of its own, of the first `triangleCount` triangles. `properties` override the material's values. A
+    /// `reach` in world units takes the place of the mesh's bounds, for a shader that moves the vertices.
     void AddMesh(const MeshPtr& mesh, const Affine& toWorld, const Material* material,
-                 const PropertyBlock* properties = nullptr, std::size_t triangleCount = kWholeMesh);
+                 const PropertyBlock* properties = nullptr, std::size_t triangleCount = kWholeMesh,
+                 std::optional<Rect> reach = std::nullopt);
 
     /// Fills the whole target with one pass of the brush's material, in place of what it held.
     void AddPass(Brush brush, int pass);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct DrawCommand {
     Clip clip;
     /// Without a mesh, the indices are the list's own.
     MeshPtr mesh;
+    /// Where the shader may place the mesh's vertices, in world units, when the mesh's bounds do not say; none when
+    /// they do.
+    std::optional<Rect> reach;
     Affine objectToWorld;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;

@@ -142,7 +142,9 @@ void DrawListComparer::AddCovers(const Side& side, std::size_t first, std::size_
 Rect DrawListComparer::CoverOf(const DrawList& list, const DrawCommand& command) {
     if (command.indexCount == 0) return {};
     Rect drawn = command.clip.bounds;
-    if (command.mesh) {
+    if (command.reach) {
+        drawn = *command.reach;
+    } else if (command.mesh) {
         drawn = command.objectToWorld.MapBounds(command.mesh->Bounds());
     } else if (command.shader->KeepsVerticesInPlace()) {
         const auto [first, last] = IndexBoundsOf(list, command);

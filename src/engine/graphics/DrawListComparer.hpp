@@ -16,8 +16,8 @@ class DrawListComparer {
 public:
     ChangedParts Compare(const DrawList& before, const DrawList& after);
 
-    /// Where on its target a draw of `list` may leave pixels, in target coordinates: its triangles, or its whole clip
-    /// when its shader may place them elsewhere; never beyond its clip.
+    /// Where on its target a draw of `list` may leave pixels, in target coordinates: its triangles, the reach that it
+    /// was given, or its whole clip when its shader may place them elsewhere; never beyond its clip.
     static Rect CoverOf(const DrawList& list, const DrawCommand& command);
 
 private:

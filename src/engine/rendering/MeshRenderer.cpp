@@ -5,7 +5,7 @@
 namespace Pelmar::Engine {
 
 void MeshRenderer::Draw(DrawContext& context) {
-    context.AddMesh(mesh_, GetTransform().LocalToWorld(), material_.get(), &properties_, triangleCount_);
+    context.AddMesh(mesh_, GetTransform().LocalToWorld(), material_.get(), &properties_, triangleCount_, reach_);
 }
 
 }  // namespace Pelmar::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/DrawContext.hpp"
 #include "engine/rendering/Renderer.hpp"
 
@@ -19,6 +21,9 @@ public:
 
     /// Leaves out the triangles after the first `count`, such as the unused end of a batch.
     void SetTriangleCount(std::size_t count) { triangleCount_ = count; }
+    /// Where the material's shader places the vertices, in world units, when it moves them away from the mesh's
+    /// bounds: only what may change there is drawn again. None trusts the mesh's bounds.
+    void SetReach(std::optional<Rect> reach) { reach_ = reach; }
 
     void Draw(DrawContext& context) override;
 
@@ -27,6 +32,7 @@ private:
     MaterialPtr material_;
     PropertyBlock properties_;
     std::size_t triangleCount_ = DrawContext::kWholeMesh;
+    std::optional<Rect> reach_;
 };
 
 }  // namespace Pelmar::Engine

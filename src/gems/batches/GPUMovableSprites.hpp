@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -94,9 +97,30 @@ protected:
         return moved;
     }
 
-    void UploadSprites(std::string_view prsName, std::string_view sizeAlphaName) {
-        this->Upload(prsName, dataPRS_);
-        this->Upload(sizeAlphaName, dataSizeAlphas_, std::exchange(sizeAlphasWritten_, false));
+    /// Each smear, where there are some, widens its sprite by its x and heightens it by its y, in world units.
+    void UploadSprites(std::string_view prsName, std::string_view sizeAlphaName, std::span<const Vec4> smears = {},
+                       bool smearsChanged = false) {
+        const bool moved = this->Upload(prsName, dataPRS_);
+        const bool resized = this->Upload(sizeAlphaName, dataSizeAlphas_, std::exchange(sizeAlphasWritten_, false));
+        if (moved || resized || smearsChanged) this->GetMeshRenderer()->SetReach(ReachOfSprites(smears));
+    }
+
+    /// Around every visible sprite, whichever way it is turned; in world units. A change in one batch is then drawn
+    /// again where the batch's sprites lie, not across the whole of its clip.
+    Rect ReachOfSprites(std::span<const Vec4> smears) const {
+        // The shaders collapse a sprite below this alpha to a point.
+        constexpr float kVisibleAlpha = 1.f / 255;
+        std::optional<Rect> reach;
+        for (int slot = 0; slot < this->Slots().HighWaterMark(); ++slot) {
+            const Vec4& sizeAlpha = dataSizeAlphas_[slot];
+            if (!(sizeAlpha.x >= kVisibleAlpha)) continue;
+            const Vec4& prs = dataPRS_[slot];
+            Vec2 extent = Vec2(std::abs(sizeAlpha.y), std::abs(sizeAlpha.z)) * std::abs(prs.w);
+            if (!smears.empty()) extent += Vec2(std::abs(smears[slot].x), std::abs(smears[slot].y));
+            const Rect around = Rect::FromCenter(Vec2(prs), Vec2(2 * Length(extent / 2.f)));
+            reach = reach ? UnionOf(*reach, around) : around;
+        }
+        return reach.value_or(Rect{});
     }
 
     std::vector<Vec4> dataPRS_;

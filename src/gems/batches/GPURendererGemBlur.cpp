@@ -101,8 +101,8 @@ void GPURendererGemBlur::RendererLateUpdate() {
         dataBlur_[slot] = {(position - previousPos_[slot]) * shareOfMove, 0, 0};
         previousPos_[slot] = position;
     }
-    Upload("_BlurData_GemBlur", dataBlur_);
-    UploadSprites("_PRS_GemBlur", "_SizeAlpha_GemBlur");
+    const bool smeared = Upload("_BlurData_GemBlur", dataBlur_);
+    UploadSprites("_PRS_GemBlur", "_SizeAlpha_GemBlur", dataBlur_, smeared);
 }
 
 void GPURendererGemBlur::SetBlurAlphaArray() {

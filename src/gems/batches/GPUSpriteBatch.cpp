@@ -139,7 +139,7 @@ void GPUSpriteBatch::MarkSpriteSlotDeleted(int index) {
     if (UsedSlotsCount() == 0) SetShown(false);
 }
 
-void GPUSpriteBatch::Upload(std::string_view name, std::span<const Vec4> entries, bool maybeChanged) {
+bool GPUSpriteBatch::Upload(std::string_view name, std::span<const Vec4> entries, bool maybeChanged) {
     static_assert(sizeof(Vec4) == 4 * sizeof(float));
     const std::span<const float> floats{reinterpret_cast<const float*>(entries.data()),
                                         4 * static_cast<std::size_t>(slots_.HighWaterMark())};
@@ -147,11 +147,14 @@ void GPUSpriteBatch::Upload(std::string_view name, std::span<const Vec4> entries
     if (uploaded == uploaded_.end()) uploaded = uploaded_.insert(uploaded_.end(), UploadedArray{std::string(name)});
     // Bytes, as the frames are compared: a still batch keeps its copy, and so the frame stays the same.
     const std::vector<float>* current = uploaded->current.get();
-    if (!current || current->size() != floats.size() ||
-        (maybeChanged && !floats.empty() && std::memcmp(current->data(), floats.data(), floats.size_bytes()) != 0)) {
+    const bool changed =
+        !current || current->size() != floats.size() ||
+        (maybeChanged && !floats.empty() && std::memcmp(current->data(), floats.data(), floats.size_bytes()) != 0);
+    if (changed) {
         uploaded->Hand(floats);
     }
     meshRenderer_->Properties().SetSharedArray(name, uploaded->current);
+    return changed;
 }
 
 void GPUSpriteBatch::UploadedArray::Hand(std::span<const float> floats) {

@@ -93,8 +93,8 @@ protected:
 
     /// Hands the shader the part of an array that holds sprites. The draws keep what they were handed, so that it is
     /// copied once, and only when it has changed; unless `maybeChanged`, it is taken as unchanged since the last
-    /// upload of as many entries.
-    void Upload(std::string_view name, std::span<const Vec4> entries, bool maybeChanged = true);
+    /// upload of as many entries. True when the shader was handed values that differ from the last.
+    bool Upload(std::string_view name, std::span<const Vec4> entries, bool maybeChanged = true);
 
 private:
     friend class GPUBatchList;

@@ -7,7 +7,9 @@
 #include "core/messaging/MessageBus.hpp"
 #include "engine/interface/canvas/Canvas.hpp"
 #include "engine/interface/pointer/EventTrigger.hpp"
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "ui/screens/ScreenCanvases.hpp"
 #include "ui/screens/ScreenKeeper.hpp"
 #include "ui/screens/ViewsAppearMessage.hpp"
@@ -35,6 +37,10 @@ UIViewController::UIViewController()
     ScreenKeeper& keeper = ScreenKeeper::Current();
     keeper.OnOrientationWillChange.Subscribe(*this, [this] { UIViewController_OnOrientationWillChange(); });
     keeper.OnOrientationDidChange.Subscribe(*this, [this] { UIViewController_OnOrientationDidChange(); });
+}
+
+UIViewController::~UIViewController() {
+    if (Engine::Runtime::Exists()) Engine::FreedMemory::Current().GiveBackSoon();
 }
 
 UIViewController& UIViewController::Launch(std::unique_ptr<UIViewController> screen) {

@@ -50,6 +50,8 @@ public:
     }
 
     UIViewController();
+    /// Once a screen has gone, what it held goes back to the system instead of staying with the process.
+    ~UIViewController() override;
 
     /// The parent of all screens and overlays.
     static Engine::Canvas& MainCanvas();

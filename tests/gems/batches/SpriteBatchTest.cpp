@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
+#include "engine/gpu/Gpu.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
 #include "engine/rendering/Screen.hpp"
 #include "gems/GemTest.hpp"
@@ -114,6 +117,50 @@ TEST_F(SpriteBatch, AStillBatchKeepsTheFrameAndAKeptFrameDrawsWhatItHeldWhileThe
         EXPECT_THAT(PixelAt({-50, 0}), LooksLike(Color::White()));
     }
     EXPECT_TRUE(kept->ReadPixels() == shown);
+}
+
+TEST_F(SpriteBatch, AChangedBatchIsDrawnAgainWhereItsSpritesLieNotAcrossItsClip) {
+    const Engine::FrameRecorder& recorder = Engine::FrameRecorder::Current();
+    Engine::Gpu& gpu = Engine::Gpu::Current();
+    const auto redrawChanges = [&](std::uint64_t shown) {
+        const float share = gpu.DrawKeptFrame(recorder.Frame(), recorder.FrameSize(), recorder.ChangedSince(shown));
+        EXPECT_TRUE(gpu.ReadKeptFrame() ==
+                    Engine::Texture::FromDrawing(recorder.Frame(), recorder.FrameSize())->ReadPixels());
+        return share;
+    };
+    const Basic::GPUSprite left = Add(red), right = Add(red);
+    Basic::SetSize(left, {20, 20});
+    Basic::SetPosition(left, {-50, 0});
+    Basic::SetSize(right, {20, 20});
+    Basic::SetPosition(right, {50, 100});
+    Step();
+    redrawChanges(recorder.Revision());
+    gpu.DrawKeptFrame(recorder.Frame(), recorder.FrameSize(), Engine::ChangedParts::Everything());
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"a sprite moves",
+         [&] {
+             Basic::SetPosition(right, {60, 90});
+         }},
+        {"a sprite turns", [&] { Basic::SetRotation(right, 0.7f); }},
+        {"a sprite grows", [&] { Basic::SetScale(left, 1.5f); }},
+        {"a sprite fades", [&] { Basic::SetAlpha(left, 0.5f); }},
+        {"a sprite goes out of sight", [&] { Basic::SetAlpha(left, 0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::uint64_t shown = recorder.Revision();
+        change.make();
+        Step();
+        const float share = redrawChanges(shown);
+        EXPECT_GT(share, 0);
+        // Both sprites and the space between them are less than a tenth of the screen.
+        EXPECT_LT(share, 0.1f);
+    }
 }
 
 TEST_F(SpriteBatch, AFollowingSpriteFollowsAcrossLayers) {

@@ -70,7 +70,7 @@ std::shared_ptr<ImageProvider::Request> ImageProvider::RequestFor(const Engine::
     if (request && request->source == source) return request;
 
     Cancel(target);
-    request = std::make_shared<Request>(Request{std::move(source)});
+    request = std::make_shared<Request>(Request{std::move(source), Handle<const Engine::Component>(&target)});
     requests_[key] = request;
     return request;
 }
@@ -80,7 +80,7 @@ Routine ImageProvider::Fetch(std::shared_ptr<const Request> request, TextureHand
     Loaded loaded;
     auto loading = LoadAddress(source.address, *request, loaded);
     co_await loading;
-    if (request->dropped) co_return;
+    if (request->IsDropped()) co_return;
 
     if (!loaded.texture && !source.fallback.empty() && source.fallback != source.address) {
         Loaded standIn;
@@ -90,7 +90,7 @@ Routine ImageProvider::Fetch(std::shared_ptr<const Request> request, TextureHand
         loaded.texture = std::move(standIn.texture);
     }
     if (loaded.damaged) Instance().WarnOfDamage(source, loaded.texture != nullptr);
-    if (loaded.texture && !request->dropped) textureHandler(loaded.texture);
+    if (loaded.texture && !request->IsDropped()) textureHandler(loaded.texture);
 }
 
 Routine ImageProvider::LoadAddress(std::string address, const Request& request, Loaded& loaded) {
@@ -101,7 +101,7 @@ Routine ImageProvider::LoadAddress(std::string address, const Request& request, 
         Loaded cached;
         auto reading = LoadUri(*copy, address, request, false, cached);
         co_await reading;
-        if (request.dropped) co_return;
+        if (request.IsDropped()) co_return;
         loaded.texture = std::move(cached.texture);
         if (!loaded.texture) DiskCache::Instance().Forget(address);
     }
@@ -113,12 +113,13 @@ Routine ImageProvider::LoadAddress(std::string address, const Request& request, 
 
 Routine ImageProvider::LoadUri(std::string from, std::string address, const Request& request, bool addToDiskcache,
                                Loaded& loaded) {
+    // A download that nobody waits for any more is still worth keeping.
+    if (request.IsDropped() && !addToDiskcache) co_return;
     Engine::WebQuery query{.url = std::move(from)};
     Engine::WebRequest transfer(std::move(query));
     co_await transfer;
     Engine::WebResponse& response = transfer.Response();
-    // A download that nobody waits for any more is still worth keeping.
-    if (!response.Succeeded() || (request.dropped && !addToDiskcache)) co_return;
+    if (!response.Succeeded() || (request.IsDropped() && !addToDiskcache)) co_return;
 
     auto decoding = DecodeOnWorker(response.body);
     co_await decoding;

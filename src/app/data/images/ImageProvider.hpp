@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/data/images/ImageSource.hpp"
 #include "core/patterns/Singleton.hpp"
 #include "engine/routines/Routine.hpp"
+#include "engine/runtime/Handle.hpp"
 
 namespace Pelmar::Engine {
 class Image;
@@ -43,7 +45,12 @@ private:
     /// Shared by the loads of one source for one target.
     struct Request {
         ImageSource source;
+        /// None for a load that only hands the texture over.
+        std::optional<Handle<const Engine::Component>> target;
         bool dropped = false;
+
+        /// Cancelled, or its target has gone: what is not read yet is not read, and nothing is decoded.
+        bool IsDropped() const { return dropped || (target && !*target); }
     };
     struct Loaded {
         std::shared_ptr<Engine::Texture> texture;

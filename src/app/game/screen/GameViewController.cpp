@@ -29,7 +29,6 @@
 #include "engine/interface/canvas/Canvas.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/rendering/SpriteRenderer.hpp"
-#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/tweens/Tweens.hpp"
@@ -77,11 +76,7 @@ GameViewController::GameViewController(CreationPtr creation, GameMode gameMode, 
     transitionTexture_ = std::move(transitionTexture);
 }
 
-GameViewController::~GameViewController() {
-    // A game is the largest thing that the player opens and leaves: once it has gone, what it held goes back to the
-    // system instead of staying with the process.
-    if (Engine::Runtime::Exists()) Engine::FreedMemory::Current().GiveBackSoon();
-}
+GameViewController::~GameViewController() = default;
 
 GameViewController* GameViewController::CreateTutorial() {
     const DrawingPtr drawing = Drawing::Get(Facade::MainConfig().TutoDrawingID);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/images/ImageCodec.hpp"
+#include "engine/platform/window/BackBuffer.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
 #include "engine/storage/Resources.hpp"
 
@@ -100,6 +101,7 @@ void Window::Open(const std::string& title, PixelSize size) {
     if (!window_) ThrowVideoError("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) ThrowVideoError("OpenGL ES 3 is not available");
+    backBuffer_ = std::make_unique<BackBuffer>();
 }
 
 void Window::Present() {
@@ -108,7 +110,12 @@ void Window::Present() {
     const ChangedParts changed = recorder.ChangedSince(shownRevision_);
     shownRevision_ = recorder.Revision();
     const PixelSize pixels = SizeInPixels();
-    Gpu::Current().DrawToWindow(recorder.Frame(), Letterbox(recorder.FrameSize(), pixels).Picture(), pixels, changed);
+    // Shown in parts, the back buffer keeps the frame; a swap may leave it with anything.
+    const int age = shownInParts_ ? 1 : backBuffer_->Age();
+    const WindowChange shown = Gpu::Current().DrawToWindow(
+        recorder.Frame(), Letterbox(recorder.FrameSize(), pixels).Picture(), pixels, changed, age);
+    shownInParts_ = !shown.whole && backBuffer_->CanShowParts();
+    if (shownInParts_) return backBuffer_->ShowParts(shown.parts);
     SDL_GL_SwapWindow(window_.get());
 }
 

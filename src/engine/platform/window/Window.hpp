@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace Pelmar::Engine {
 
+class BackBuffer;
+
 /// The desktop window with its OpenGL ES context. The constructors throw, with a line for the player, when either
 /// cannot be had.
 class Window final : public Object {
@@ -56,8 +58,11 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::unique_ptr<BackBuffer> backBuffer_;
     std::optional<std::uint64_t> shownRevision_;
     bool onDesktop_ = false;
+    /// The last frame was shown without a swap.
+    bool shownInParts_ = false;
 };
 
 }  // namespace Pelmar::Engine

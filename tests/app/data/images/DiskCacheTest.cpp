@@ -85,6 +85,26 @@ TEST_F(DiskCacheTest, AnImageIsDownloadedUntilItsCopyIsWrittenAndThenReadFromIt)
     EXPECT_THAT(Files::List(CacheFolder()), ElementsAre(::testing::EndsWith(DiskCache::CacheKeyFor(kAddress))));
 }
 
+TEST_F(DiskCacheTest, AnImageWhoseTargetHasGoneIsNeitherDecodedNorHandedOver) {
+    // A damaged picture says when it was decoded.
+    const std::string damaged = Engine::Paths::Join(Engine::Paths::Persistent(), "damaged.jpg");
+    Files::Write(damaged, Engine::Bytes{'n', 'o', 'n', 'e'}).OrThrow();
+    int calledBack = 0;
+    for (int target = 0; target < 3; ++target) {
+        auto& image = Engine::SceneObject::Create("Image").AddComponent<Engine::RawImage>();
+        TextureImageExtensions::LoadURI(image, Engine::Uri::FromPath(damaged), [&] { ++calledBack; });
+        image.Owner().Destroy();
+    }
+    Step(5);
+    EXPECT_EQ(calledBack, 0);
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(0));
+
+    auto& shown = Engine::SceneObject::Create("Image").AddComponent<Engine::RawImage>();
+    TextureImageExtensions::LoadURI(shown, Engine::Uri::FromPath(damaged));
+    Step(5);
+    EXPECT_THAT(log.TakeWarnings(), SizeIs(1)) << "a live target's load decodes";
+}
+
 TEST_F(DiskCacheTest, ASavedImageIsShownFromItsFileAndNeverCopied) {
     const std::string saved = Engine::Paths::Join(Engine::Paths::Persistent(), "saved.png");
     Files::Write(saved, Engine::ImageCodec::EncodePng(Engine::Bitmap(4, 2))).OrThrow();
