@@ -110,15 +110,18 @@ inline MemoryCreation GridCreation(int slotCount, int stepCount) {
 }
 
 /// The creation's board on its paper, as a game shows it but with no game around it. Its parent holds the mask.
-inline Gameplay::Vorlin::BoardView& OpenBoard(const Gameplay::Vorlin::ACreation& creation) {
+/// A test is a root: unless it hands the board another, it gathers what a game would.
+inline Gameplay::Vorlin::BoardView& OpenBoard(
+    const Gameplay::Vorlin::ACreation& creation,
+    const Gameplay::Vorlin::GameContext& game = Gameplay::Vorlin::GameContext::Gather()) {
     using namespace Gameplay::Vorlin;
     const Vec2 screen = Engine::Screen::SizeInPoints();
     auto& viewport = Engine::SceneObject::Create("Viewport");
     viewport.AddComponent<Engine::SpriteMask>().SetSize(screen);
 
     auto& board = Engine::Assets::FindTemplate<BoardView>().Instantiate(&viewport.GetTransform());
-    board.SetDefaultScale(screen.x / creation.GetDrawingModel()->MaxViewBoxSize() * BoardConfig::Instance().scale);
-    board.LoadCreation(creation);
+    board.SetDefaultScale(screen.x / creation.GetDrawingModel()->MaxViewBoxSize() * game.board->scale);
+    board.LoadCreation(creation, game);
     board.ApplyProgress(creation.GemsProgress());
     board.SetBackgroundPaper(Engine::Sprite::LoadTile(BoardView::kPaperSprite));
     return board;

@@ -29,20 +29,20 @@ public:
     static void Delete(std::string url, const Engine::Json& payload, ReqCallback callback);
 
     template <class T>
-    static void Get(std::string url, TypedReqCallback<T> callback) {
-        RequestJson({.url = std::move(url), .method = "GET"}, {}, std::move(callback));
+    static void Get(const std::string& url, TypedReqCallback<T> callback) {
+        RequestJson({.url = url, .method = "GET"}, {}, std::move(callback));
     }
     template <class T>
-    static void Post(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson({.url = std::move(url), .method = "POST"}, payload, std::move(callback));
+    static void Post(const std::string& url, const Engine::Json& payload, TypedReqCallback<T> callback) {
+        RequestJson({.url = url, .method = "POST"}, payload, std::move(callback));
     }
     template <class T>
-    static void Put(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson({.url = std::move(url), .method = "PUT"}, payload, std::move(callback));
+    static void Put(const std::string& url, const Engine::Json& payload, TypedReqCallback<T> callback) {
+        RequestJson({.url = url, .method = "PUT"}, payload, std::move(callback));
     }
     template <class T>
-    static void Delete(std::string url, const Engine::Json& payload, TypedReqCallback<T> callback) {
-        RequestJson({.url = std::move(url), .method = "DELETE"}, payload, std::move(callback));
+    static void Delete(const std::string& url, const Engine::Json& payload, TypedReqCallback<T> callback) {
+        RequestJson({.url = url, .method = "DELETE"}, payload, std::move(callback));
     }
 
     static void VERBOSE(std::string_view text);

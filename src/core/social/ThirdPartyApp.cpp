@@ -1,7 +1,9 @@
 #include "core/social/ThirdPartyApp.hpp"
 
+#include <string>
 #include <utility>
 
+#include "core/social/LinkCheck.hpp"
 #include "engine/data/Strings.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/services/Sharing.hpp"
@@ -36,8 +38,8 @@ ThirdPartyApp ThirdPartyApp::WhatsApp() {
 }
 
 ThirdPartyApp ThirdPartyApp::Vorlin() {
-    return {"com.pelmar.vorlin", "com.pelmar.vorlin.test", "vorlin://", PelmarMarketingURL::kVorlinIOSStore,
-            PelmarMarketingURL::kVorlinIOSStore};
+    return {"com.pelmar.vorlin", "com.pelmar.vorlin.test", std::string(LinkCheck::kScheme),
+            PelmarMarketingURL::kVorlinIOSStore, PelmarMarketingURL::kVorlinIOSStore};
 }
 
 ThirdPartyApp ThirdPartyApp::VorlinKalder() {

@@ -77,7 +77,7 @@ void DropGemParticleSystem::SetGem(const Gems::Gem& gem) {
 }
 
 void DropGemParticleSystem::UpdateEmission(float scale) {
-    const float amount = density_ * scale * VFXManager::Instance().screenScale;
+    const float amount = density_ * scale * ScreenScale();
     for (const Layer& layer : layers_) {
         ParticleSystemExtension::SetEmissionRate(*layer.system, layer.rate * amount);
         layer.system->emission.bursts.front().count = layer.burstCount * amount;

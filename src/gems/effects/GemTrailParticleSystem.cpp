@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "gems/pools/VFXManager.hpp"
 #include "gems/views/Gem.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 
@@ -13,7 +14,7 @@ GemTrailParticleSystem& GemTrailParticleSystem::Build() {
     flares.main.startLifetime = {0.2f, 0.35f};
     flares.main.startSpeed = {20, 70};
     flares.main.startSize = {20, 38};
-    flares.main.startColor = {Color::Hex(0xFFE9A8, 0.55f), Color::Hex(0xFFFFFF, 0.55f)};
+    flares.main.startColor = {UI::Theme::kPaleGlitter.WithAlpha(0.55f), Color::White().WithAlpha(0.55f)};
     flares.emission.rateOverTime = kFlareRate;
     flares.shape.radius = 20;
     flares.glow = 0.6f;
@@ -25,7 +26,7 @@ GemTrailParticleSystem& GemTrailParticleSystem::Build() {
     stars.main.startSpeed = {5, 40};
     stars.main.startSize = {16, 34};
     stars.main.startAngle = {-20, 20};
-    stars.main.startColor = {Color::Hex(0xFFBE2E), Color::Hex(0xFFE591)};
+    stars.main.startColor = {UI::Theme::kDeepGlitter, UI::Theme::kLightGlitter};
     stars.emission.rateOverTime = kStarRate;
     stars.shape.radius = 18;
     stars.sizeOverLifetime =
@@ -47,7 +48,7 @@ void GemTrailParticleSystem::SetGem(Gems::Gem& gem) {
 }
 
 void GemTrailParticleSystem::UpdateScale(float scale) {
-    const float amount = VFX::VFXManager::Instance().screenScale * scale;
+    const float amount = ScreenScale() * scale;
     flickeringStars_->emission.rateOverTime = amount * kStarRate;
     flares_->emission.rateOverTime = amount * kFlareRate;
 }

@@ -4,6 +4,7 @@
 #include "gems/catalogue/GemInfos.hpp"
 #include "gems/effects/ParticleColorExtensions.hpp"
 #include "gems/effects/ParticleSystemExtension.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::VFX {
 
@@ -20,7 +21,7 @@ PaintParticleSystem& PaintParticleSystem::Build() {
     auto& flare = effect.AddStream("Flare", "glow", 30);
     flare.main.startLifetime = {0.15f, 0.25f};
     flare.main.startSize = {26, 42};
-    flare.main.startColor = Color::Hex(0xFFF6DC, 0.5f);
+    flare.main.startColor = UI::Theme::kCream.WithAlpha(0.5f);
     flare.shape.radius = 5;
     flare.glow = 0.8f;
 
@@ -39,7 +40,7 @@ PaintParticleSystem& PaintParticleSystem::Build() {
 
     auto& stars = effect.AddStream("Stars", "sparkle", 14);
     stars.main.startSize = {12, 22};
-    stars.main.startColor = {Color::Hex(0xFFC63C), Color::Hex(0xFFEBA6)};
+    stars.main.startColor = {UI::Theme::kGlitter, UI::Theme::kPalerGlitter};
     stars.shape.radius = 24;
     return effect;
 }

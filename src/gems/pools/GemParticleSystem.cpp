@@ -7,6 +7,7 @@
 #include "engine/runtime/Log.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "gems/pools/GemParticleSystemStoppedMessager.hpp"
+#include "gems/pools/VFXManager.hpp"
 
 namespace Pelmar::VFX {
 
@@ -27,6 +28,11 @@ Engine::ParticleSystem& GemParticleSystem::AddSystem(std::string name, std::stri
     system.sizeOverLifetime = Engine::Curve{{0, 0.3f, 0, 6}, {0.2f, 1}, {1, 0.15f, -1.5f}};
     system.colorOverLifetime = Engine::Gradient::FadeInOut(0.08f, 0.6f);
     return system;
+}
+
+float GemParticleSystem::ScreenScale() const {
+    const VFXManager* manager = Manager();
+    return manager ? manager->screenScale : 1;
 }
 
 void GemParticleSystem::OnCreate() {

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/runtime/Handle.hpp"
 
 namespace Pelmar::VFX {
+
+class VFXManager;
 
 /// The base of the pooled effects: particle systems that play and stop together.
 class GemParticleSystem : public Engine::Component {
@@ -18,6 +21,11 @@ public:
     virtual void Play();
     /// The particles already emitted live on.
     virtual void Stop();
+
+    /// The manager that handed the effect out, and takes it back; none for an effect made outside its pools.
+    VFXManager* Manager() const { return manager_.Get(); }
+    /// The board's zoom as the manager knows it; 1 without a manager.
+    float ScreenScale() const;
 
 protected:
     GemParticleSystem() = default;
@@ -30,7 +38,10 @@ protected:
     void OnCreate() override;
 
 private:
+    friend class VFXManager;
+
     std::vector<Engine::ParticleSystem*> subParticleSystems_;
+    Handle<VFXManager> manager_;
 };
 
 namespace GemParticleSystemExtensions {

@@ -38,7 +38,13 @@ void GemParticleSystemStoppedMessager::OnSubParticleSystemStopped(ParticleSystem
 void GemParticleSystemStoppedMessager::ReleaseGemParticleSystem() {
     if (onReleaseGem_) onReleaseGem_();
     DestroyComponent();
-    VFXManager::Instance().Release(gemParticleSystem_);
+    if (!gemParticleSystem_) return;
+    if (VFXManager* manager = gemParticleSystem_->Manager()) {
+        manager->Release(gemParticleSystem_);
+    } else {
+        // One made outside the pools has none to go back to.
+        gemParticleSystem_->Owner().Destroy();
+    }
 }
 
 }  // namespace Pelmar::VFX

@@ -19,11 +19,14 @@ public:
     /// The board's zoom, by which the effects scale their emission.
     float screenScale = 1;
 
-    /// An active effect, which the caller places and plays, and at last releases.
+    /// An active effect, which the caller places and plays, and at last releases. It knows this manager from then on.
     template <std::derived_from<GemParticleSystem> T>
     T& Get() {
         const auto found = pools_.find(Engine::NameOf<T>().shortName);
-        return dynamic_cast<T&>((found == pools_.end() ? AddPool<T>() : *found->second).GetParticleController());
+        auto& effect =
+            dynamic_cast<T&>((found == pools_.end() ? AddPool<T>() : *found->second).GetParticleController());
+        effect.manager_ = this;
+        return effect;
     }
 
     /// Hands an effect back to the pool of its own class, which must exist. None is allowed.

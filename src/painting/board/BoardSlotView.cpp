@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "painting/board/GemExtensions.hpp"
 #include "painting/board/SlotNumbers.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/settings/BoardConfig.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -11,9 +12,10 @@ BoardSlotView& BoardSlotView::Build() {
     return Engine::SceneObject::Create("Slot").AddComponent<BoardSlotView>();
 }
 
-void BoardSlotView::Init(const Slot& slot, SlotNumbers& numbers, int sx, int sy) {
+void BoardSlotView::Init(const Slot& slot, SlotNumbers& numbers, const GameContext& game, int sx, int sy) {
     vorlinSlotModel_ = &slot;
     numbers_ = &numbers;
+    game_ = &game;
     index_ = slot.Index;
     type_ = static_cast<Gems::GemInfos::shape_type>(slot.e);
 
@@ -78,7 +80,7 @@ void BoardSlotView::SetNumberTransparency(float alpha) {
 }
 
 float BoardSlotView::GemSize() const {
-    return vorlinSlotModel_->s * BoardConfig::Instance().gemSize;
+    return vorlinSlotModel_->s * game_->board->gemSize;
 }
 
 void BoardSlotView::Seat(Gems::Gem& gem) const {
@@ -90,7 +92,7 @@ void BoardSlotView::Seat(Gems::Gem& gem) const {
 
 Gems::Gem& BoardSlotView::InsertNewGem(std::string_view gemId) {
     Engine::Transform* board = GetTransform().Parent()->Parent();
-    Gems::Gem& gem = GemExtensions::CreateGem(gemId, Depth::BOARD, board, false);
+    Gems::Gem& gem = GemExtensions::CreateGem(*game_, gemId, Depth::BOARD, board, false);
     Seat(gem);
     SetState(STATES::FILLED);
     return gem;

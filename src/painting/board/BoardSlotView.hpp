@@ -9,6 +9,8 @@
 
 namespace Pelmar::Gameplay::Vorlin {
 
+struct GameContext;
+
 class SlotNumbers;
 
 /// One slot on the board, placed like its model and mirrored like its emboss. It draws nothing itself: its emboss and
@@ -24,8 +26,9 @@ public:
 
     static BoardSlotView& Build();
 
-    /// `slot` and `numbers` must outlive the view. `sx` and `sy` are the flips of its emboss.
-    void Init(const Slot& slot, SlotNumbers& numbers, int sx, int sy);
+    /// `slot`, `numbers` and `game` must outlive the view: the board holds all three. `sx` and `sy` are the flips of
+    /// its emboss.
+    void Init(const Slot& slot, SlotNumbers& numbers, const GameContext& game, int sx, int sy);
     void InitGPUSprite(const Gems::GPURendererEmboss::GPUSprite& handle) { embossGPUSprite_ = handle; }
 
     int Index() const { return index_; }
@@ -44,7 +47,8 @@ public:
 
     float EmbosseAlpha() const { return Gems::GPURendererEmboss::GetAlpha(embossGPUSprite_); }
     void SetEmbosseAlpha(float alpha) { Gems::GPURendererEmboss::SetAlpha(embossGPUSprite_, alpha); }
-    /// Only the alpha counts.
+    /// Sets the emboss's alpha to the colour's alpha, and nothing more: the batch keeps no colour for an emboss, so the
+    /// red, green and blue are dropped. Nothing in the game calls it; `SetEmbosseAlpha` says the same plainly.
     void SetEmbosseColor(Color color) { SetEmbosseAlpha(color.a); }
 
     /// Its number; empty when it has none.
@@ -71,6 +75,7 @@ private:
     Gems::GemInfos::shape_type type_{};
     const Slot* vorlinSlotModel_ = nullptr;
     SlotNumbers* numbers_ = nullptr;
+    const GameContext* game_ = nullptr;
     Gems::GPURendererEmboss::GPUSprite embossGPUSprite_;
 };
 

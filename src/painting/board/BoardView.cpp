@@ -1,6 +1,7 @@
 #include "painting/board/BoardView.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -34,14 +35,11 @@ struct SharedEmbossMaterial {
     Engine::MaterialPtr material = Gems::GPURendererEmboss::GetNewMaterialWithVisibleInsideMask();
 };
 
-Engine::SortingLayer BoardLayer() {
-    return Engine::SortingLayers::FromName(VorlinGameplayConfig::Instance().sortingLayers.board);
-}
-
+/// On the board's layer once the game has named it.
 template <class T>
 T& AddBoardRenderer(Engine::SceneObject& board, std::string name, int order) {
     T& renderer = board.AddChild(std::move(name)).AddComponent<T>();
-    renderer.SetSorting({BoardLayer(), order});
+    renderer.SetSortingOrder(order);
     renderer.SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
     return renderer;
 }
@@ -62,10 +60,15 @@ BoardView& BoardView::Build() {
 
 void BoardView::OnDestroy() {
     Gems::GPURendererEmboss::DestroyGPUEmbossRenderersOf(GetTransform());
-    Gems::GPUSpriteManager::Instance().CleanUpCaches();
+    if (Gems::GPUSpriteManager* batches = game_.batches.Get()) batches->CleanUpCaches();
 }
 
-void BoardView::LoadCreation(const ACreation& creation) {
+void BoardView::LoadCreation(const ACreation& creation, const GameContext& game) {
+    game_ = game;
+    for (Engine::Renderer* renderer : std::initializer_list<Engine::Renderer*>{paperShadow_, background_, numbers_}) {
+        renderer->SetSortingLayerName(game_.gameplay->sortingLayers.board);
+    }
+    numbers_->Init(game_);
     drawingModel_ = creation.GetDrawingModel();
     pairOfSlot_.assign(drawingModel_->slots.size(), pairs_.end());
     inFilter_.assign(drawingModel_->slots.size(), false);
@@ -79,11 +82,11 @@ void BoardView::CreateSlotViews(float slotScaleFactor) {
     std::vector<Engine::Transform*> transforms;
     std::vector<Engine::SpritePtr> images;
     for (Slot& slot : drawingModel_->slots) {
-        slot.SetSlotScaleFactor(slotScaleFactor);
+        slot.SetSlotScaleFactor(slotScaleFactor, *game_.board);
         maxScale_ = std::max(maxScale_, 1 / slot.s);
         const EmbossType emboss = slot.GetEmbosseType();
         BoardSlotView& view = vorlinSlotViewGPUTemplate_.Instantiate(&holder);
-        view.Init(slot, *numbers_, emboss.flipX, emboss.flipY);
+        view.Init(slot, *numbers_, game_, emboss.flipX, emboss.flipY);
         slots_.push_back(&view);
         transforms.push_back(&view.GetTransform());
         images.push_back(Emboss(emboss.key));
@@ -91,7 +94,7 @@ void BoardView::CreateSlotViews(float slotScaleFactor) {
 
     const auto embosses = Gems::GPURendererEmboss::CreateEmbossFromVorlinSlotViewData(
         GetTransform(), transforms, images, Engine::Runtime::Get<SharedEmbossMaterial>().material,
-        Engine::SortingLayers::IndexOf(BoardLayer()), kEmbossOrder);
+        Engine::SortingLayers::IndexOf(background_->GetSortingLayer()), kEmbossOrder);
     for (BoardSlotView* view : slots_) view->InitGPUSprite(embosses[view->Index()]);
 }
 
@@ -140,7 +143,7 @@ bool BoardView::AddPair(BoardViewPair pair) {
     if (!Owns(*pair.slot) || TryGetPair(*pair.slot)) return false;
     Record(pair);
     pair.slot->Seat(*pair.gem);
-    GemExtensions::SetDepth(*pair.gem, Depth::BOARD, false);
+    GemExtensions::SetDepth(game_, *pair.gem, Depth::BOARD, false);
     pair.slot->SetState(BoardSlotView::STATES::FILLED);
     Raise<BoardGemAddedEvent>(pair);
     return true;

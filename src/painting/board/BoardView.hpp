@@ -15,6 +15,7 @@
 #include "painting/board/BoardViewPair.hpp"
 #include "painting/model/DrawingModel.hpp"
 #include "painting/rtree/RTree.hpp"
+#include "painting/session/GameContext.hpp"
 
 namespace Pelmar::Engine {
 class RigidBody;
@@ -42,8 +43,10 @@ public:
 
     static BoardView& Build();
 
-    /// Makes the slots, once. Hit tests find nothing until a worker has indexed them, a frame or so later.
-    void LoadCreation(const ACreation& creation);
+    /// Makes the slots, once, with what the game hands it, which the board keeps and hands on to its slots. Hit tests
+    /// find nothing until a worker has indexed them, a frame or so later.
+    void LoadCreation(const ACreation& creation, const GameContext& game);
+    const GameContext& Context() const { return game_; }
     /// Puts saved gems back, and raises no event. Skips a slot that the picture lacks or that is taken, and with a
     /// warning a gem that the catalogue lacks.
     void ApplyProgress(const GemPlacements& progress);
@@ -173,6 +176,7 @@ private:
     void Raise(const BoardViewPair& pair);
     BoardSlotView* ClosestEmptyOf(const SlotViews& candidates) const;
 
+    GameContext game_;
     Engine::Template<BoardSlotView> vorlinSlotViewGPUTemplate_;
     Engine::SpriteRenderer* background_ = nullptr;
     Engine::SpriteRenderer* paperShadow_ = nullptr;

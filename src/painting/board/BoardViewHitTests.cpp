@@ -51,12 +51,12 @@ BoardView::SlotViews BoardView::SlotsToEmbosses(SlotViews slots) {
 }
 
 RTree::Envelope BoardView::EnvelopeAt(Vec2 worldPos) const {
-    const Rect reach = Rect::FromCenter(worldPos, Vec2(2 * BoardConfig::Instance().defaultTouchRadius));
+    const Rect reach = Rect::FromCenter(worldPos, Vec2(2 * game_.board->defaultTouchRadius));
     return RTree::Envelope::FromRect(GetTransform().LocalToWorld().Inverse().MapBounds(reach));
 }
 
 BoardView::RawSlots BoardView::GetRawSlotsAt(Vec2 pos) const {
-    return rTree_.Search(EnvelopeAt(Engine::Camera::Main().ScreenToWorld(pos)));
+    return rTree_.Search(EnvelopeAt(game_.camera->ScreenToWorld(pos)));
 }
 
 BoardView::SlotViews BoardView::GetSlotsAt(Vec2 pos, bool useFilters) const {
@@ -84,7 +84,7 @@ BoardView::SlotViews BoardView::RawSlotsToSlots(const RawSlots& rawSlots, Vec2 p
     for (const Slot* slot : rawSlots) {
         if (slots_[slot->Index]->Enabled()) views.push_back(slots_[slot->Index]);
     }
-    const Vec2 worldPos = Engine::Camera::Main().ScreenToWorld(pos);
+    const Vec2 worldPos = game_.camera->ScreenToWorld(pos);
     std::ranges::sort(views, {}, [worldPos](const BoardSlotView* view) { return view->SqrMagnitudeTo(worldPos); });
     return views;
 }

@@ -35,18 +35,17 @@ void BoardView::Translate(Vec2 worldOffset) {
 
 void BoardView::SetScaleAround(float px, float py, float scale) {
     springBack_.Kill();
-    ZoomAbout(GetTransform(), Engine::Camera::Main().ScreenToWorld({px, py}), scale);
+    ZoomAbout(GetTransform(), game_.camera->ScreenToWorld({px, py}), scale);
 }
 
 void BoardView::RotateAround(float screenPivotX, float screenPivotY, float angle) {
-    Extensions::TRS(GetTransform(), Engine::Camera::Main().ScreenToWorld({screenPivotX, screenPivotY}), {0, 0}, angle,
-                    1);
+    Extensions::TRS(GetTransform(), game_.camera->ScreenToWorld({screenPivotX, screenPivotY}), {0, 0}, angle, 1);
     OnRotationChanging(GetTransform().Angle());
 }
 
 void BoardView::ResetScale(float screenPivotX, float screenPivotY, float scale) {
-    const ViewportConfig& config = ViewportConfig::Instance();
-    const Vec2 pivot = GetTransform().ToLocal(Engine::Camera::Main().ScreenToWorld({screenPivotX, screenPivotY}));
+    const ViewportConfig& config = *game_.viewport;
+    const Vec2 pivot = GetTransform().ToLocal(game_.camera->ScreenToWorld({screenPivotX, screenPivotY}));
     const auto zoom = [this, pivot](float value) {
         ZoomAbout(GetTransform(), GetTransform().ToWorld(pivot), value);
         OnScaleChanging(GetTransform().LocalScale().x);
@@ -72,7 +71,7 @@ void BoardView::ResetTransformation(Callback callback) {
     StopFocus();
     springBack_.Kill();
 
-    const ViewportConfig& config = ViewportConfig::Instance();
+    const ViewportConfig& config = *game_.viewport;
     Engine::Transform& transform = GetTransform();
     Tweens::Rotate(transform, 0, config.decelerationDuration).SetEase(config.decelerationEase).OnUpdate([this] {
         OnRotationChanging(GetTransform().Angle());
@@ -99,7 +98,7 @@ BoardSlotView* BoardView::GetClosestEmptySlot() const {
 }
 
 BoardSlotView* BoardView::ClosestEmptyOf(const SlotViews& candidates) const {
-    const Vec2 middle = Engine::Camera::Main().GetTransform().Position();
+    const Vec2 middle = game_.camera->GetTransform().Position();
     const SlotViews empty = SlotsToEmbosses(candidates);
     const auto closest = std::ranges::min_element(
         empty, {}, [middle](const BoardSlotView* slot) { return slot->SqrMagnitudeTo(middle); });
@@ -111,7 +110,7 @@ void BoardView::FitRectOnScreen(const Rect& rect, float duration, float delay, f
     const float scale =
         std::min(drawingModel_->MaxViewBoxSize() / std::max(rect.width, rect.height), maxScale_) * defaultScale_;
     const float angle = transform.Angle() + rotation;
-    const Ease ease = BoardConfig::Instance().gemFocusEase;
+    const Ease ease = game_.board->gemFocusEase;
 
     focusing_ = true;
     Tweens::NewSequence(Owner())
@@ -136,12 +135,12 @@ void BoardView::StopFocus() {
 }
 
 void BoardView::OnScaleChanging(float scale) {
-    Gems::GemManager::Instance().SetScreenScale(scale);
-    VFX::VFXManager::Instance().screenScale = scale;
+    game_.gems->SetScreenScale(scale);
+    game_.effects->screenScale = scale;
 }
 
 void BoardView::OnRotationChanging(float /*angle*/) {
-    Gems::GemManager::Instance().NotifyShadowUpdateIsNeeded();
+    game_.gems->NotifyShadowUpdateIsNeeded();
 }
 
 }  // namespace Pelmar::Gameplay::Vorlin

@@ -8,6 +8,7 @@
 #include "gems/pools/VFXManager.hpp"
 #include "gems/views/GPUGemImpl.hpp"
 #include "gems/views/SceneGemImpl.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/settings/AudioPlayer.hpp"
 #include "painting/settings/VorlinGameplayConfig.hpp"
 
@@ -17,8 +18,8 @@ namespace {
 constexpr float kShakeSeconds = 0.4f;
 constexpr std::string_view kGemShakeId = "GemShake";
 
-std::string_view LayerNameOf(Depth depth) {
-    const auto& layers = VorlinGameplayConfig::Instance().sortingLayers;
+std::string_view LayerNameOf(const GameContext& game, Depth depth) {
+    const auto& layers = game.gameplay->sortingLayers;
     switch (depth) {
         case Depth::BOARD:
             return layers.board;
@@ -32,26 +33,27 @@ std::string_view LayerNameOf(Depth depth) {
     return {};
 }
 
-void PlayBurstOn(Gems::Gem& gem) {
-    auto& burst = VFX::VFXManager::Instance().Get<VFX::DropGemParticleSystem>();
-    VFX::GemParticleSystemExtensions::SetDepth(burst, LayerNameOf(Depth::BACK), 0);
+void PlayBurstOn(const GameContext& game, Gems::Gem& gem) {
+    auto& burst = game.effects->Get<VFX::DropGemParticleSystem>();
+    VFX::GemParticleSystemExtensions::SetDepth(burst, LayerNameOf(game, Depth::BACK), 0);
     burst.PlayOn(gem);
     VFX::GemParticleSystemExtensions::ReleaseAfterDisappearance(burst);
 }
 
 }  // namespace
 
-Gems::Gem& CreateGem(std::string_view gemId, Depth depth, Engine::Transform* parent, bool blur) {
+Gems::Gem& CreateGem(const GameContext& game, std::string_view gemId, Depth depth, Engine::Transform* parent,
+                     bool blur) {
     Gems::Gem& gem = depth == Depth::UI ? static_cast<Gems::Gem&>(Gems::SceneGemImpl::Instantiate(gemId, parent))
                                         : Gems::GPUGemImpl::Instantiate(gemId, parent, blur);
     SetVisibilityInsideMask(gem, true);
-    SetDepth(gem, depth, false);
+    SetDepth(game, gem, depth, false);
     return gem;
 }
 
-void SetDepth(Gems::Gem& gem, Depth depth, bool blur) {
+void SetDepth(const GameContext& game, Gems::Gem& gem, Depth depth, bool blur) {
     // In this order, a gem made with blur keeps it for its flight and loses it when it lands.
-    gem.SetSortingLayer(LayerNameOf(depth));
+    gem.SetSortingLayer(LayerNameOf(game, depth));
     if (auto* batched = dynamic_cast<Gems::GPUGemImpl*>(&gem)) batched->SetBlurFlagForNextLayerChange(blur);
 }
 
@@ -62,15 +64,15 @@ void SetVisibilityInsideMask(Gems::Gem& gem, bool active) {
     }
 }
 
-Tween Shake(Gems::Gem& gem, bool vfx, bool sfx) {
+Tween Shake(const GameContext& game, Gems::Gem& gem, bool vfx, bool sfx) {
     // Otherwise the new shake would take a pose from the middle of the old one for the gem's place of rest.
     Tweens::Kill({gem, kGemShakeId});
     return Utility::Shake::TransformExtensions::Shake(gem.GetTransform(), kShakeSeconds, 1)
         .SetTarget(gem)
         .SetId(kGemShakeId)
-        .OnStart([&gem, vfx, sfx] {
-            if (vfx) PlayBurstOn(gem);
-            if (sfx) AudioPlayer::PlayGemClick();
+        .OnStart([game, &gem, vfx, sfx] {
+            if (vfx) PlayBurstOn(game, gem);
+            if (sfx) AudioPlayer::PlayGemClick(*game.gameplay);
         });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/text/layout/TextLayout.hpp"
 #include "painting/board/LocalConfig.hpp"
 #include "painting/model/Slot.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/settings/BoardConfig.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
@@ -22,8 +23,7 @@ constexpr float kNumberWidthShare = 0.66f;
 /// The same for its font size, which matters in the slim cuts.
 constexpr float kNumberHeightShare = 0.75f;
 
-Engine::TextSettings NumberSettings(std::string_view text) {
-    const LocalConfig& look = LocalConfig::Current();
+Engine::TextSettings NumberSettings(const LocalConfig& look, std::string_view text) {
     return {.text = std::string(text),
             .font = look.font ? look.font : Engine::Font::Load("LinealBold"),
             .material = look.fontSharedMaterial.value_or(Engine::FontMaterial{}),
@@ -31,8 +31,7 @@ Engine::TextSettings NumberSettings(std::string_view text) {
 }
 
 /// The scale at which a text of that width stays inside the slot, however the two are turned.
-float FittingScale(const Slot& slot, float textWidth) {
-    const BoardConfig& config = BoardConfig::Instance();
+float FittingScale(const BoardConfig& config, const Slot& slot, float textWidth) {
     const float ratio = config.shapeRatios[slot.e];
     const float narrowSide = config.gemSize * std::min(ratio, 1 / ratio);
     return slot.s * std::min({1.f, narrowSide * kNumberWidthShare / textWidth,
@@ -46,7 +45,7 @@ void SlotNumbers::SetText(const Slot& slot, std::string_view text, Color color) 
     Number& number = numbers_[slot.Index];
     if (!number.caption) number.angle = -GetTransform().Angle();
     number.caption = CaptionFor(text);
-    const float scale = FittingScale(slot, number.caption->layout->Size().x);
+    const float scale = FittingScale(*game_->board, slot, number.caption->layout->Size().x);
     number.placement = Engine::Affine::Placement(slot.p, number.angle, {scale, scale});
     number.color = color;
     List(slot.Index);
@@ -81,7 +80,8 @@ void SlotNumbers::HideAll(bool animate) {
 }
 
 void SlotNumbers::OnUpdate() {
-    const BoardConfig& config = BoardConfig::Instance();
+    if (listed_.empty()) return;
+    const BoardConfig& config = *game_->board;
     const float step = config.slotFadeDuration > 0 ? Engine::Time::Delta() / config.slotFadeDuration : 1;
     for (const int slotIndex : listed_) {
         Number& number = numbers_[slotIndex];
@@ -109,7 +109,7 @@ void SlotNumbers::Draw(Engine::DrawContext& context) {
 }
 
 const std::shared_ptr<const SlotNumbers::Caption>& SlotNumbers::CaptionFor(std::string_view text) {
-    Engine::TextSettings settings = NumberSettings(text);
+    Engine::TextSettings settings = NumberSettings(*game_->look, text);
     if (!lastCaption_ || settings != lastSettings_) {
         lastCaption_ = std::make_shared<const Caption>(Caption{settings.text, Engine::TextLayout::Shared(settings)});
         lastSettings_ = std::move(settings);

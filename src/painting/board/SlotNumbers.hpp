@@ -19,11 +19,14 @@ class TextLayout;
 namespace Pelmar::Gameplay::Vorlin {
 
 class Slot;
+struct GameContext;
 
 /// Draws and fades the numbers of all a board's slots, in one draw and with no object or tween for any of them. Its own
 /// space is the drawing's. Operations on a slot without a number do nothing.
 class SlotNumbers final : public Engine::Renderer {
 public:
+    /// `game` must outlive the numbers: the board holds it.
+    void Init(const GameContext& game) { game_ = &game; }
     /// A slot's first number stands upright on the screen as the board lies now, and turns with the board from then on.
     void SetText(const Slot& slot, std::string_view text, Color color);
     /// Empty for a slot without a number.
@@ -65,6 +68,7 @@ private:
     bool HasNumber(int slotIndex) const;
     void List(int slotIndex);
 
+    const GameContext* game_ = nullptr;
     /// By slot index, as far as the last slot with a number.
     std::vector<Number> numbers_;
     /// The slots whose numbers show or fade.

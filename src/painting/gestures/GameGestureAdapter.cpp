@@ -3,14 +3,15 @@
 #include "engine/scene/SceneObject.hpp"
 #include "painting/gestures/GameGestureCollider.hpp"
 #include "painting/gestures/GestureManager.hpp"
+#include "painting/session/GameManager.hpp"
 #include "painting/shop/IShop.hpp"
 
 namespace Pelmar::Gameplay::Vorlin {
 namespace {
 
 template <class Visitor>
-void VisitTouchedTarget(const Engine::GestureRecognizer& gesture, Visitor visit) {
-    const Engine::SceneObject* touched = GestureManager::GetTouchedObject(gesture);
+void VisitTouchedTarget(const GameManager& manager, const Engine::GestureRecognizer& gesture, Visitor visit) {
+    const Engine::SceneObject* touched = manager.gestureManager.GetTouchedObject(gesture);
     if (!touched) return;
     if (auto* item = touched->FindInParents<IShopItem>()) {
         visit(*item);
@@ -24,15 +25,15 @@ void VisitTouchedTarget(const Engine::GestureRecognizer& gesture, Visitor visit)
 }  // namespace
 
 void GameGestureAdapter::OnLongPress(Engine::LongPressGesture& gesture) {
-    VisitTouchedTarget(gesture, [&](auto& target) { next_->OnLongPress(gesture, target); });
+    VisitTouchedTarget(manager_, gesture, [&](auto& target) { next_->OnLongPress(gesture, target); });
 }
 
 void GameGestureAdapter::OnTap(Engine::TapGesture& gesture) {
-    VisitTouchedTarget(gesture, [&](auto& target) { next_->OnTap(gesture, target); });
+    VisitTouchedTarget(manager_, gesture, [&](auto& target) { next_->OnTap(gesture, target); });
 }
 
 void GameGestureAdapter::OnPanStart(Engine::PanGesture& gesture) {
-    VisitTouchedTarget(gesture, [&](auto& target) { next_->OnPanStart(gesture, target); });
+    VisitTouchedTarget(manager_, gesture, [&](auto& target) { next_->OnPanStart(gesture, target); });
 }
 
 }  // namespace Pelmar::Gameplay::Vorlin

@@ -17,7 +17,8 @@ void GestureManager::Forward(Gesture& gesture, Engine::GestureState state,
     });
 }
 
-void GestureManager::InitGestures() {
+void GestureManager::InitGestures(const GameContext& game) {
+    game_ = game;
     constexpr float kThresholdUnits = 0.1f;
     longPressGesture_.SetThresholdUnits(kThresholdUnits);
     panGesture_.SetThresholdUnits(kThresholdUnits);
@@ -40,16 +41,18 @@ void GestureManager::InitGestures() {
     Forward(scaleGesture_, Ended, &IGestureDelegate::OnScaleEnded);
     Forward(rotateGesture_, Executing, &IGestureDelegate::OnRotate);
 
-    Engine::GestureSystem::Current().WithholdTouchesWhere(Engine::PointerDispatcher::IsOnButton);
+    game_.gestures->WithholdTouchesWhere(Engine::PointerDispatcher::IsOnButton);
     AddGestures();
 }
 
 void GestureManager::AddGestures() {
-    for (auto* recognizer : Recognizers()) Engine::GestureSystem::Current().Add(*recognizer);
+    for (auto* recognizer : Recognizers()) game_.gestures->Add(*recognizer);
 }
 
 void GestureManager::RemoveGestures() {
-    for (auto* recognizer : Recognizers()) Engine::GestureSystem::Current().Remove(*recognizer);
+    // A game destroyed before it was booted has added none.
+    if (!game_.gestures) return;
+    for (auto* recognizer : Recognizers()) game_.gestures->Remove(*recognizer);
 }
 
 void GestureManager::Destroy() {
@@ -81,8 +84,8 @@ void GestureManager::SetGestureDelegate(IGestureDelegate* gestureDelegate) {
     if (gestureDelegate_) gestureDelegate_->Enable();
 }
 
-Engine::SceneObject* GestureManager::GetTouchedObject(const Engine::GestureRecognizer& gesture) {
-    const auto* collider = Engine::BoxCollider::OverlapPoint(Engine::Camera::Main().ScreenToWorld(gesture.Focus()));
+Engine::SceneObject* GestureManager::GetTouchedObject(const Engine::GestureRecognizer& gesture) const {
+    const auto* collider = Engine::BoxCollider::OverlapPoint(game_.camera->ScreenToWorld(gesture.Focus()));
     return collider ? &collider->Owner() : nullptr;
 }
 
@@ -91,7 +94,7 @@ bool GestureManager::IsVertical(const Engine::GestureRecognizer& gesture) {
 }
 
 void GestureManager::Reset() {
-    Engine::GestureSystem::Current().Reset();
+    game_.gestures->Reset();
 }
 
 std::array<Engine::GestureRecognizer*, 5> GestureManager::Recognizers() {

@@ -5,6 +5,7 @@
 #include "engine/gestures/Gestures.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "painting/gestures/IGestureDelegate.hpp"
+#include "painting/session/GameContext.hpp"
 
 namespace Pelmar::Engine {
 class SceneObject;
@@ -15,8 +16,8 @@ namespace Pelmar::Gameplay::Vorlin {
 /// Owns a game's five recognisers, and tells one handler when they reach a state that matters.
 class GestureManager final : public Engine::Object {
 public:
-    /// Once. Touches that begin on a button are left to it.
-    void InitGestures();
+    /// Once, with the game's gesture system and camera. Touches that begin on a button are left to it.
+    void InitGestures(const GameContext& game);
     void AddGestures();
     void RemoveGestures();
     void Destroy();
@@ -34,11 +35,11 @@ public:
     bool HasGestureDelegate() const { return static_cast<bool>(gestureDelegate_); }
 
     /// The object of the front-most collider under the gesture, or none.
-    static Engine::SceneObject* GetTouchedObject(const Engine::GestureRecognizer& gesture);
+    Engine::SceneObject* GetTouchedObject(const Engine::GestureRecognizer& gesture) const;
     /// Whether the fingers have moved further up or down than sideways.
     static bool IsVertical(const Engine::GestureRecognizer& gesture);
     /// Makes every recogniser forget the fingers that are down.
-    static void Reset();
+    void Reset();
 
 private:
     std::array<Engine::GestureRecognizer*, 5> Recognizers();
@@ -47,6 +48,7 @@ private:
     template <class Gesture>
     void Forward(Gesture& gesture, Engine::GestureState state, void (IGestureDelegate::*operation)(Gesture&));
 
+    GameContext game_;
     Handle<IGestureDelegate> gestureDelegate_;
     Engine::TapGesture tapGesture_;
     Engine::LongPressGesture longPressGesture_;

@@ -37,8 +37,15 @@ void Slot::SetSlotScaleFactor(float factor) {
     slotScaleFactor_ = factor;
 }
 
+void Slot::SetSlotScaleFactor(float factor, const BoardConfig& measures) {
+    if (&measures != measures_) envelope_.reset();
+    measures_ = &measures;
+    SetSlotScaleFactor(factor);
+}
+
 RTree::Envelope Slot::ComputeEnvelope(float factor) const {
-    const BoardConfig& config = BoardConfig::Instance();
+    static const BoardConfig kShipped;
+    const BoardConfig& config = measures_ ? *measures_ : kShipped;
     const float ratio = config.shapeRatios.at(e);
     const float side = config.gemSize * factor;
     const Vec2 size = ratio < 1 ? Vec2(ratio * side, side) : Vec2(side, side / ratio);

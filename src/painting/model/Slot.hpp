@@ -9,6 +9,8 @@
 
 namespace Pelmar::Gameplay::Vorlin {
 
+struct BoardConfig;
+
 /// The emboss image of a slot, such as "9_10", and how to mirror it so that its light comes from the usual side.
 struct EmbossType {
     std::string key;
@@ -35,9 +37,11 @@ public:
     /// The bounds in the drawing of a rectangle of the slot's own space.
     Rect Apply(const Rect& rect) const { return Matrix().MapBounds(rect); }
 
-    /// Enlarges or shrinks the hit area, and not the gem.
+    /// Enlarges or shrinks the hit area, and not the gem. Until the board hands it its measures (which must outlive the
+    /// slot), the hit area takes the defaults of `BoardConfig`.
     float SlotScaleFactor() const { return slotScaleFactor_; }
     void SetSlotScaleFactor(float factor);
+    void SetSlotScaleFactor(float factor, const BoardConfig& measures);
 
     /// The bounds of the hit area, for a given factor and for the slot's own. Main thread only.
     RTree::Envelope ComputeEnvelope(float factor) const;
@@ -58,6 +62,7 @@ public:
 
 private:
     float slotScaleFactor_ = 1;
+    const BoardConfig* measures_ = nullptr;
     mutable std::optional<RTree::Envelope> envelope_;
 };
 

@@ -141,10 +141,10 @@ void ByNumbersMode::ContinuePan(const InteractAtBoardEvent& event) {
 void ByNumbersMode::TapBoard(const InteractAtBoardEvent& event) {
     if (currentItem_ && !event.FilteredEmbosses().empty()) {
         manager_->PaintSlot(*event.FilteredEmbosses().front(), *currentItem_);
-        AudioPlayer::PlayGemClick();
+        AudioPlayer::PlayGemClick(*manager_->Context().gameplay);
         DeviceUtility::PlayHapticFeedback();
     } else if (!event.Pairs().empty()) {
-        GemExtensions::Shake(*event.Pairs().front().gem, true, true);
+        GemExtensions::Shake(manager_->Context(), *event.Pairs().front().gem, true, true);
         DeviceUtility::PlayHapticFeedback();
     }
 }

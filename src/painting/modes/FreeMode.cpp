@@ -112,7 +112,7 @@ void FreeMode::ContinuePan(const InteractAtBoardEvent& event) {
 void FreeMode::TapSlot(BoardSlotView& slot, BoardView& board) {
     if (slot.IsEmpty()) {
         AddGem(slot, board);
-        AudioPlayer::PlayGemClick();
+        AudioPlayer::PlayGemClick(*manager_->Context().gameplay);
         DeviceUtility::PlayHapticFeedback();
     } else if (const auto pair = board.TryGetPairFromSlot(slot)) {
         RemoveGem(*pair, board, false);
@@ -131,7 +131,7 @@ void FreeMode::PickItemOf(BoardSlotView& slot, BoardView& board) {
     SetSelectedForType(*item, true);
     shop_->ScrollTo(*item);
     // So that the same touch does not go on as a stroke.
-    GestureManager::Reset();
+    manager_->gestureManager.Reset();
     DeviceUtility::PlayHapticFeedback();
 }
 

@@ -13,6 +13,7 @@
 #include "painting/board/GemExtensions.hpp"
 #include "painting/paint/PaintEngine.hpp"
 #include "painting/paint/PaintEngineConfig.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/session/GameManager.hpp"
 #include "painting/settings/VorlinGameplayConfig.hpp"
 #include "painting/shop/IShopItem.hpp"
@@ -34,20 +35,24 @@ Tween ResizeToSlot(Gems::Gem& gem, const BoardSlotView& slot, float duration) {
 }
 
 /// Ends a flight. Flights are laid out in the board's space, which the player may move and turn meanwhile.
-AnimationsManager::Callback Landing(Gems::Gem& gem, BoardSlotView& slot, bool sfx) {
-    return [&gem, target = Handle<BoardSlotView>(&slot), sfx] {
+AnimationsManager::Callback Landing(const GameContext& game, Gems::Gem& gem, BoardSlotView& slot, bool sfx) {
+    return [game, &gem, target = Handle<BoardSlotView>(&slot), sfx] {
         target->Seat(gem);
-        GemExtensions::Shake(gem, true, sfx);
+        GemExtensions::Shake(game, gem, true, sfx);
     };
 }
 
 }  // namespace
 
 AnimationsManager::AnimationsManager(GameManager& manager)
-    : paintAnimation(DefaultPaintAnimation),
-      dropAnimation(DefaultDropAnimation),
+    : paintAnimation(std::bind_front(&AnimationsManager::DefaultPaintAnimation, this)),
+      dropAnimation(std::bind_front(&AnimationsManager::DefaultDropAnimation, this)),
       removalAnimation(std::bind_front(&AnimationsManager::DefaultRemovalAnimation, this)),
       manager_(manager) {}
+
+const GameContext& AnimationsManager::Context() const {
+    return manager_.Context();
+}
 
 Sequence AnimationsManager::NewPaintingSequence(const Engine::Object& target) {
     return Tweens::NewSequence(target).SetId(kPaintingSequenceName);
@@ -68,26 +73,27 @@ void AnimationsManager::CompleteAllPaintingSequences() {
     Tweens::Complete(kPaintingSequenceName);
 }
 
-std::array<Vec2, 3> AnimationsManager::ComputePaintWayPoints(Vec2 start, Vec2 end) {
-    const PaintEngineConfig& config = PaintEngineConfig::Instance();
+std::array<Vec2, 3> AnimationsManager::ComputePaintWayPoints(const PaintEngineConfig& config, Vec2 start, Vec2 end) {
     const Vec2 sideways = Normalized({end.y - start.y, start.x - end.x});
     const float offset = Engine::Random::Range(-config.bezierOffsetMax, config.bezierOffsetMax);
     const Vec2 bend = Lerp(start, end, Clamp01(config.influencePointOffset)) + sideways * offset;
     return {end, bend, bend};
 }
 
-void AnimationsManager::DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source, Callback attach) {
-    const PaintEngineConfig& config = PaintEngineConfig::Instance();
+void AnimationsManager::DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source,
+                                              Callback attach) const {
+    const PaintEngineConfig& config = *Context().paintEngine;
     const float duration = config.gemMoveDuration;
     const Engine::Transform& target = slot.GetTransform();
     Engine::Transform& transform = gem.GetTransform();
     transform.SetPosition(source.GetItemPosition());
-    const auto [end, firstBend, secondBend] = ComputePaintWayPoints(transform.LocalPosition(), target.LocalPosition());
+    const auto [end, firstBend, secondBend] =
+        ComputePaintWayPoints(config, transform.LocalPosition(), target.LocalPosition());
 
     using Trail = Pelmar::Vorlin::GemTrailParticleSystem;
-    const Handle<Trail> trail = &VFX::VFXManager::Instance().Get<Trail>();
+    const Handle<Trail> trail = &Context().effects->Get<Trail>();
     // Behind the flying gems, so that the glitter never hides their colour.
-    VFX::GemParticleSystemExtensions::SetDepth(*trail, VorlinGameplayConfig::Instance().sortingLayers.front, 0);
+    VFX::GemParticleSystemExtensions::SetDepth(*trail, Context().gameplay->sortingLayers.front, 0);
     trail->PlayOn(gem, std::abs(target.LocalScale().x));
 
     NewPaintingSequence(gem)
@@ -95,7 +101,7 @@ void AnimationsManager::DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slo
                     .SetEase(config.gemMoveEasing))
         .Join(Tweens::LocalRotate(transform, target.LocalAngle(), duration).SetEase(config.gemRotateEasing))
         .Insert(kFullSizeShare * duration, ResizeToSlot(gem, slot, (1 - kFullSizeShare) * duration))
-        .AppendCallback(Landing(gem, slot, false))
+        .AppendCallback(Landing(Context(), gem, slot, false))
         .OnComplete([trail, attach = std::move(attach)] {
             if (trail) {
                 trail->Stop();
@@ -106,8 +112,8 @@ void AnimationsManager::DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slo
 }
 
 void AnimationsManager::DefaultDropAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& /*source*/,
-                                             Callback attach) {
-    const PaintEngineConfig& config = PaintEngineConfig::Instance();
+                                             Callback attach) const {
+    const PaintEngineConfig& config = *Context().paintEngine;
     const float duration = config.gemMoveDuration;
     const Engine::Transform& target = slot.GetTransform();
     Engine::Transform& transform = gem.GetTransform();
@@ -116,18 +122,18 @@ void AnimationsManager::DefaultDropAnimation(Gems::Gem& gem, BoardSlotView& slot
         .Append(ResizeToSlot(gem, slot, duration))
         .Join(Tweens::LocalMove(transform, target.LocalPosition(), duration).SetEase(config.gemMoveEasing))
         .Join(Tweens::RotateBy(transform, PaintEngine::ComputeRotation(transform.Angle(), target.Angle()), duration))
-        .AppendCallback(Landing(gem, slot, true))
+        .AppendCallback(Landing(Context(), gem, slot, true))
         .OnComplete(std::move(attach));
 }
 
 void AnimationsManager::DefaultRemovalAnimation(Gems::Gem& gem, BoardSlotView& slot, bool pan, Callback detach,
                                                 Callback destroy) const {
-    const float duration = PaintEngineConfig::Instance().gemMoveDuration;
+    const float duration = Context().paintEngine->gemMoveDuration;
     const Vec2 tray{0, Extensions::Height(manager_.GetViewport()) / 2};
     CompleteGemAnimation(gem);
 
     const Sequence removal = NewPaintingSequence(gem);
-    if (pan) removal.Append(GemExtensions::Shake(gem, true, false));
+    if (pan) removal.Append(GemExtensions::Shake(Context(), gem, true, false));
     removal.AppendCallback(std::move(detach))
         .Append(Tweens::Move(gem.GetTransform(), tray, duration))
         .Join(Tweens::Rotate(gem.GetTransform(), slot.GetTransform().Angle(), duration))

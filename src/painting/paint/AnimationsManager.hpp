@@ -16,6 +16,8 @@ namespace Pelmar::Gameplay::Vorlin {
 class BoardSlotView;
 class GameManager;
 class IShopItem;
+struct GameContext;
+struct PaintEngineConfig;
 
 /// The three motions of a gem, each replaceable: from the tray into a slot, from the finger into a slot, and out again.
 class AnimationsManager {
@@ -43,15 +45,16 @@ public:
     static void CompleteAllPaintingSequences();
 
     /// The end and the two control points of a curve from `start` that bends to a random side.
-    static std::array<Vec2, 3> ComputePaintWayPoints(Vec2 start, Vec2 end);
+    static std::array<Vec2, 3> ComputePaintWayPoints(const PaintEngineConfig& config, Vec2 start, Vec2 end);
 
     PaintAnimationDelegate paintAnimation;
     DropAnimationDelegate dropAnimation;
     RemovalAnimationDelegate removalAnimation;
 
 private:
-    static void DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source, Callback attach);
-    static void DefaultDropAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source, Callback attach);
+    const GameContext& Context() const;
+    void DefaultPaintAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source, Callback attach) const;
+    void DefaultDropAnimation(Gems::Gem& gem, BoardSlotView& slot, IShopItem& source, Callback attach) const;
     void DefaultRemovalAnimation(Gems::Gem& gem, BoardSlotView& slot, bool pan, Callback detach,
                                  Callback destroy) const;
 

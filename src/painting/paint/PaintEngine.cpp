@@ -31,8 +31,8 @@ constexpr int kMinGemCountToDequeueBySec = 20;
 constexpr int kMostBurstsAFrame = 60;
 
 /// How many of the `queued` fillings take off in one physics step.
-int AnimationCountToDequeue(int queued) {
-    const float seconds = PaintEngineConfig::Instance().gemBufferMaxDuration;
+int AnimationCountToDequeue(const PaintEngineConfig& config, int queued) {
+    const float seconds = config.gemBufferMaxDuration;
     const int stepsToEmpty = std::max(static_cast<int>(seconds / Engine::Time::kPhysicsStep), 1);
     const int share = (queued + stepsToEmpty - 1) / stepsToEmpty;
     return std::min(queued, std::max(share, kMinGemCountToDequeueBySec / stepsToEmpty));
@@ -46,6 +46,7 @@ PaintEngine& PaintEngine::Build() {
 
 void PaintEngine::Init(GameManager& manager) {
     manager_ = &manager;
+    game_ = manager.Context();
     board_ = &manager.Board();
     InitPaintEffect();
 }
@@ -61,7 +62,7 @@ void PaintEngine::AddSlotFillingToAnimationQueue(BoardSlotView& slot, IShopItem&
 
 void PaintEngine::OnPhysicsStep() {
     if (gemAnimationQueue_.empty() || !manager_) return;
-    int count = AnimationCountToDequeue(static_cast<int>(gemAnimationQueue_.size()));
+    int count = AnimationCountToDequeue(*game_.paintEngine, static_cast<int>(gemAnimationQueue_.size()));
     for (; count > 0 && !gemAnimationQueue_.empty(); --count) StartNextFilling();
 }
 
@@ -98,10 +99,10 @@ void PaintEngine::DropGem(IShopItem& source, Gems::Gem& gem, BoardSlotView& slot
 }
 
 Gems::Gem& PaintEngine::CreateFlyingGem(const IShopItem& source) {
-    Gems::Gem& gem = GemExtensions::CreateGem(source.GetGemId(), Depth::FRONT, &board_->GetTransform(), true);
+    Gems::Gem& gem = GemExtensions::CreateGem(game_, source.GetGemId(), Depth::FRONT, &board_->GetTransform(), true);
     gem.SetEnableShadow(false);
-    gem.GetTransform().SetAngle(Engine::Camera::Main().GetTransform().Angle());
-    gem.SetWorldSize(Vec2(ShopConfig::Instance().itemSize));
+    gem.GetTransform().SetAngle(game_.camera->GetTransform().Angle());
+    gem.SetWorldSize(Vec2(game_.shop->itemSize));
     return gem;
 }
 
@@ -116,7 +117,7 @@ void PaintEngine::OnGemAnimationComplete(const BoardViewPair& pair, bool shadows
 
 void PaintEngine::AnimateGemToShop(Gems::Gem& gem, IShopItem& item) {
     using Release = BoardAnimationEvent::Release;
-    const PaintEngineConfig& config = PaintEngineConfig::Instance();
+    const PaintEngineConfig& config = *game_.paintEngine;
     const Handle<IShopItem> home = &item;
     EventsManager::Invoke(this, Release(AnimationState::Began, home));
 
@@ -141,9 +142,9 @@ void PaintEngine::AnimateGemRemovalFromSlotToShop(const BoardViewPair& pair, boo
     if (!board_->RemovePair(leaving)) return;
     EventsManager::Invoke(this, Remove(AnimationState::Began, leaving.slot));
 
-    const auto detach = [gem = leaving.gem] {
+    const auto detach = [game = game_, gem = leaving.gem] {
         gem->SetEnableShadow(false);
-        GemExtensions::SetDepth(*gem, Depth::BACK, true);
+        GemExtensions::SetDepth(game, *gem, Depth::BACK, true);
     };
     const auto destroy = [this, leaving] {
         EventsManager::Invoke(this, Remove(AnimationState::Ended, leaving.slot));
@@ -187,12 +188,12 @@ void PaintEngine::FillSlot(BoardSlotView& slot, const std::string& gemId, bool b
     SetPaintEffectPosition(slot.GetTransform());
     if (board_->TryGetPair(slot)) return;
     Gems::Gem& gem = slot.InsertNewGem(gemId);
-    GemExtensions::Shake(gem, burst, false);
+    GemExtensions::Shake(game_, gem, burst, false);
     OnGemAnimationComplete(board_->CreatePair(slot, gem), true);
 }
 
 Tween PaintEngine::VisitInTurn(int count, std::function<void(int, int)> visit, Callback callback) {
-    const PaintEngineConfig& config = PaintEngineConfig::Instance();
+    const PaintEngineConfig& config = *game_.paintEngine;
     const float duration = std::min(config.autoFillDurationPerGem * count, config.autoFillMaxDuration);
     const auto visitUpTo = [count, visit = std::move(visit), next = std::make_shared<int>(0)](int last) {
         while (*next <= last && *next < count) visit((*next)++, last);
@@ -211,8 +212,8 @@ Tween PaintEngine::VisitInTurn(int count, std::function<void(int, int)> visit, C
 }
 
 void PaintEngine::InitPaintEffect() {
-    paintVorlinVFX_ = &VFX::VFXManager::Instance().Get<VFX::PaintParticleSystem>();
-    VFX::GemParticleSystemExtensions::SetDepth(*paintVorlinVFX_, VorlinGameplayConfig::Instance().sortingLayers.vfx, 0);
+    paintVorlinVFX_ = &game_.effects->Get<VFX::PaintParticleSystem>();
+    VFX::GemParticleSystemExtensions::SetDepth(*paintVorlinVFX_, game_.gameplay->sortingLayers.vfx, 0);
 }
 
 void PaintEngine::StartPaintEffectFollow(bool effectAutoAdaptation) {
@@ -236,12 +237,12 @@ void PaintEngine::SetPaintEffectPosition(const Engine::Transform& transform) {
 }
 
 void PaintEngine::SetPaintEffectPosition(Vec2 screenPoint) {
-    paintVorlinVFX_->GetTransform().SetPosition(Engine::Camera::Main().ScreenToWorld(screenPoint));
+    paintVorlinVFX_->GetTransform().SetPosition(game_.camera->ScreenToWorld(screenPoint));
 }
 
 void PaintEngine::OnUpdate() {
     if (!isPaintEffectFollowingUserInput_) return;
-    const std::vector<Engine::Touch> touches = Engine::Input::Current().Touches();
+    const std::vector<Engine::Touch> touches = game_.input->Touches();
     if (touches.empty()) return;
     SetPaintEffectPosition(touches.front().position);
     if (isPaintEffectAdaptingAspect_) AdaptPaintEffect(touches.front().position);

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/tweens/Tween.hpp"
 #include "painting/paint/AnimationsManager.hpp"
+#include "painting/session/GameContext.hpp"
 
 namespace Pelmar::VFX {
 class PaintParticleSystem;
@@ -29,6 +30,7 @@ public:
     using Callback = std::function<void()>;
 
     static PaintEngine& Build();
+    /// Takes what it uses from the game: its board and its context.
     void Init(GameManager& manager);
 
     /// Reserves the slot at once.
@@ -85,6 +87,7 @@ private:
     void AdaptPaintEffect(Vec2 screenPoint);
 
     Handle<GameManager> manager_;
+    GameContext game_;
     Handle<BoardView> board_;
     std::deque<GemAnimationData> gemAnimationQueue_;
     /// The flights towards the board, by gem id.

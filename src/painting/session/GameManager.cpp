@@ -75,7 +75,7 @@ void GameManager::Boot(UI::UIView& viewport) {
 
     CreateCollider();
     board_ = &InstantiateTemplate<BoardView>(&gameGestureCollider_->GetTransform());
-    board_->SetDefaultScale(std::min(size.x, size.y) / pictureSize * BoardConfig::Instance().scale);
+    board_->SetDefaultScale(std::min(size.x, size.y) / pictureSize * context_.board->scale);
     paintEngine_ = &InstantiateTemplate<PaintEngine>();
     CreateMask();
     for (auto* part :
@@ -84,11 +84,11 @@ void GameManager::Boot(UI::UIView& viewport) {
     }
 
     paintEngine_->Init(*this);
-    board_->LoadCreation(*creation);
+    board_->LoadCreation(*creation, context_);
     board_->OnScaleChanging(kInitialEffectsScale);
     board_->ApplyProgress(progress);
 
-    gestureManager.InitGestures();
+    gestureManager.InitGestures(context_);
     gestureManager.Enable();
     RegisterHandlers();
 }
@@ -101,7 +101,7 @@ void GameManager::CreateCollider() {
 }
 
 void GameManager::CreateMask() {
-    const auto& layers = VorlinGameplayConfig::Instance().sortingLayers;
+    const auto& layers = context_.gameplay->sortingLayers;
     spriteMask_ = &viewport_->Owner().AddChild("GameMask").AddComponent<Engine::SpriteMask>();
     spriteMask_->SetSize({std::ceil(Extensions::Width(viewport_)), std::ceil(Extensions::Height(viewport_))});
     spriteMask_->SetRange({Engine::SortingLayers::FromName(layers.board), kMaskBackOrder},
@@ -130,7 +130,7 @@ void GameManager::RegisterHandlers() {
 
 void GameManager::CreateDefaultShop() {
     Shop& shop = InstantiateTemplate<Shop>(&gameGestureCollider_->GetTransform());
-    shop.SetLayout(*viewport_);
+    shop.SetLayout(*viewport_, context_);
     viewport_->AddSubObject(shop.Owner());
     RegisterElement<IShop>(shop);
 }
@@ -216,13 +216,13 @@ void GameManager::GrabShopItem(IShopItem& item, Vec2 screenPoint) {
 
 void GameManager::DragShopItem(Vec2 screenPoint) {
     if (!currentlyDraggedGem_) return;
-    currentlyDraggedGem_->GetTransform().SetPosition(Engine::Camera::Main().ScreenToWorld(screenPoint));
+    currentlyDraggedGem_->GetTransform().SetPosition(context_.camera->ScreenToWorld(screenPoint));
 }
 
 void GameManager::DropShopItem(IShopItem& source) {
     Gems::Gem* gem = std::exchange(currentlyDraggedGem_, nullptr).Get();
     if (!gem) return;
-    const Vec2 screenPoint = Engine::Camera::Main().WorldToScreen(gem->GetTransform().Position());
+    const Vec2 screenPoint = context_.camera->WorldToScreen(gem->GetTransform().Position());
     if (BoardSlotView* slot = board_->TryGetEmptySlotAt(screenPoint, true)) {
         slot->SetState(BoardSlotView::STATES::FILLING);
         paintEngine_->DropGem(source, *gem, *slot);
@@ -270,7 +270,7 @@ void GameManager::StopPaintEffect() {
 }
 
 void GameManager::MoveViewport(const Engine::GestureRecognizer& gesture) {
-    const Engine::Camera& camera = Engine::Camera::Main();
+    const Engine::Camera& camera = *context_.camera;
     const Vec2 moved = camera.ScreenToWorld(gesture.Focus()) - camera.ScreenToWorld(gesture.Focus() - gesture.Delta());
     board_->Translate(moved * kMoveDrag);
 }
@@ -280,7 +280,7 @@ void GameManager::StopMoveViewport(const Engine::GestureRecognizer& gesture) {
 }
 
 void GameManager::ScaleViewport(const Engine::ScaleGesture& gesture) {
-    const ViewportConfig& config = ViewportConfig::Instance();
+    const ViewportConfig& config = *context_.viewport;
     const float wanted = board_->GetTransform().LocalScale().x * Lerp(1.f, gesture.ScaleMultiplier(), kScaleDrag);
     const float scale = std::clamp(wanted, config.minScale * config.interactionMinScale,
                                    board_->MaxScale() * config.interactionMaxScale);
@@ -289,7 +289,7 @@ void GameManager::ScaleViewport(const Engine::ScaleGesture& gesture) {
 
 void GameManager::ResetViewportScale(const Engine::ScaleGesture& gesture) {
     const float scale =
-        std::clamp(board_->GetTransform().LocalScale().x, ViewportConfig::Instance().minScale, board_->MaxScale());
+        std::clamp(board_->GetTransform().LocalScale().x, context_.viewport->minScale, board_->MaxScale());
     board_->ResetScale(gesture.Focus().x, gesture.Focus().y, scale);
 }
 
@@ -306,7 +306,7 @@ void GameManager::FocusEmptyEmboss(bool automatic, float delay, Callback callbac
 }
 
 void GameManager::FocusEmptyEmboss(bool automatic, float delay, std::optional<float> rotation, Callback callback) {
-    const float duration = BoardConfig::Instance().gemFocusDuration;
+    const float duration = context_.board->gemFocusDuration;
     EventsManager::Invoke(this, EmbossFocusEvent{{}, automatic, duration, delay});
     if (!rotation) rotation = Engine::Random::Value() > 0.5f ? -kFocusTiltDegrees : kFocusTiltDegrees;
     board_->FocusEmptyEmboss(duration, delay, *rotation, std::move(callback));

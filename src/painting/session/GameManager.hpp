@@ -16,6 +16,7 @@
 #include "painting/gestures/GestureManager.hpp"
 #include "painting/gestures/IGameGestureDelegate.hpp"
 #include "painting/paint/AnimationsManager.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/session/IGameMode.hpp"
 
 namespace Pelmar::Engine {
@@ -67,6 +68,9 @@ public:
     /// Stops the input, lands every gem that is queued or in flight, saves, and raises `GameLeaveEvent`.
     void Leave();
     void Destroy();
+
+    /// What the game hands the parts that it makes, gathered when it is made.
+    const GameContext& Context() const { return context_; }
 
     /// These throw unless the game is booted and not yet destroyed.
     BoardView& Board() const { return *board_; }
@@ -145,6 +149,7 @@ private:
     void RegisterHandlers();
     void DestroyElements();
 
+    GameContext context_ = GameContext::Gather();
     Handle<UI::UIView> viewport_;
     Handle<GameGestureCollider> gameGestureCollider_;
     Handle<BoardView> board_;

@@ -5,12 +5,12 @@
 
 namespace Pelmar::Gameplay::Vorlin::AudioPlayer {
 
-void PlayGemClick() {
-    Audio::AudioManager::Play(VorlinGameplayConfig::Instance().audioEvents.itemClick);
+void PlayGemClick(const VorlinGameplayConfig& config) {
+    Audio::AudioManager::Play(config.audioEvents.itemClick);
 }
 
-void PlayShopNextItem() {
-    Audio::AudioManager::Play(VorlinGameplayConfig::Instance().audioEvents.nextStep);
+void PlayShopNextItem(const VorlinGameplayConfig& config) {
+    Audio::AudioManager::Play(config.audioEvents.nextStep);
 }
 
 }  // namespace Pelmar::Gameplay::Vorlin::AudioPlayer

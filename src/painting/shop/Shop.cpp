@@ -32,10 +32,6 @@ constexpr double kRestSeconds = 0.1;
 constexpr float kWaveSecondsPerItem = 0.02f;
 constexpr float kWaveJitterSeconds = 0.1f;
 
-float WorldX(Vec2 screenPoint) {
-    return Engine::Camera::Main().ScreenToWorld(screenPoint).x;
-}
-
 std::vector<IShopItem*> OnlySelected(std::vector<IShopItem*> items) {
     std::erase_if(items, [](const IShopItem* item) { return !ShopItem::IsSelected(item); });
     return items;
@@ -57,9 +53,10 @@ Shop& Shop::Build() {
     return shop;
 }
 
-void Shop::SetLayout(const UI::UIView& viewport) {
+void Shop::SetLayout(const UI::UIView& viewport, const GameContext& game) {
+    game_ = game;
     const Vec2 size = Extensions::Size(viewport);
-    const float height = ShopConfig::Instance().height;
+    const float height = game_.shop->height;
     viewportWidth_ = size.x;
     GetTransform().SetLocalPosition({0, size.y / 2});
     collider_->size = {size.x, height};
@@ -111,7 +108,7 @@ IShopItem& Shop::SilentAdd(std::string_view gemId, ShopItemType type, bool first
 }
 
 IShopItem& Shop::Add(std::string_view gemId, ShopItemType type, bool firstOfCategory) {
-    const ShopConfig& config = ShopConfig::Instance();
+    const ShopConfig& config = *game_.shop;
     ShopItem& item = CreateItem(gemId, type, firstOfCategory);
     Tweens::CompleteSkippingSteps({*this, kAddId});
 
@@ -127,14 +124,14 @@ IShopItem& Shop::Add(std::string_view gemId, ShopItemType type, bool firstOfCate
         .Append(
             Tweens::LocalMoveX(*content_, rightScroll_, config.newItemFocusDuration).SetEase(config.newItemFocusEase))
         .OnComplete([this] {
-            AudioPlayer::PlayShopNextItem();
+            AudioPlayer::PlayShopNextItem(*game_.gameplay);
             EventsManager::Invoke<ShopItemAddEvent>(this);
         });
     return item;
 }
 
 ShopItem& Shop::CreateItem(std::string_view gemId, ShopItemType type, bool firstOfCategory) {
-    const ShopConfig& config = ShopConfig::Instance();
+    const ShopConfig& config = *game_.shop;
     // Before anything is built, as an unknown id throws.
     const Shape shape = Gems::GemDB::GetGemInfos(gemId).GetShapeType();
 
@@ -142,7 +139,7 @@ ShopItem& Shop::CreateItem(std::string_view gemId, ShopItemType type, bool first
     if (size_ != 0) size_ += firstOfCategory ? config.categoryGap : config.itemGap;
     item.GetTransform().SetLocalPosition({size_, 0});
     size_ += config.itemSize;
-    item.SetGemInfos(gemId, type);
+    item.SetGemInfos(game_, gemId, type);
 
     const auto found = std::ranges::find(gems_, shape, &ShapeGroup::shape);
     ShapeGroup& group = found == gems_.end() ? gems_.emplace_back(ShapeGroup{shape, {}}) : *found;
@@ -152,7 +149,7 @@ ShopItem& Shop::CreateItem(std::string_view gemId, ShopItemType type, bool first
 }
 
 void Shop::UpdateScrollLimits() {
-    const float itemSize = ShopConfig::Instance().itemSize;
+    const float itemSize = game_.shop->itemSize;
     if (size_ <= viewportWidth_) {
         leftScroll_ = rightScroll_ = -(size_ - itemSize) / 2;
     } else {
@@ -163,7 +160,7 @@ void Shop::UpdateScrollLimits() {
 
 void Shop::AutoScroll() {
     SetScrollX(leftScroll_);
-    const float seconds = (leftScroll_ - rightScroll_) / ShopConfig::Instance().presentationScrollSpeed;
+    const float seconds = (leftScroll_ - rightScroll_) / game_.shop->presentationScrollSpeed;
     StopScroll();
     Tweens::LocalMoveX(*content_, rightScroll_, seconds).SetId(kScrollId).SetTarget(*this);
 }
@@ -172,7 +169,7 @@ void Shop::ScrollTo(IShopItem& item) {
     StopScroll();
     const auto* locatable = dynamic_cast<ILocatableShopItem*>(&item);
     if (!locatable) return;
-    const ShopConfig& config = ShopConfig::Instance();
+    const ShopConfig& config = *game_.shop;
     const float offCenter = locatable->GetPosition().x - content_->ToLocal({0, 0}).x;
     Tweens::LocalMoveX(*content_, ClampToLimits(ScrollX() - offCenter), config.itemFocusDuration)
         .SetEase(config.itemFocusEase)
@@ -218,6 +215,10 @@ void Shop::SetPosForSpeed(float speed) {
 
 float Shop::ScrollX() const {
     return content_->LocalPosition().x;
+}
+
+float Shop::WorldX(Vec2 screenPoint) const {
+    return game_.camera->ScreenToWorld(screenPoint).x;
 }
 
 float Shop::ClampToLimits(float x) const {

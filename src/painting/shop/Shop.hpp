@@ -5,6 +5,7 @@
 
 #include "engine/assets/Template.hpp"
 #include "engine/scene/Component.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/shop/IShop.hpp"
 
 namespace Pelmar::Engine {
@@ -27,8 +28,9 @@ public:
 
     static Shop& Build();
 
-    /// Places the tray along the top edge of the game's viewport. Call it before adding items.
-    void SetLayout(const UI::UIView& viewport);
+    /// Places the tray along the top edge of the game's viewport, and keeps what the game hands it for itself and its
+    /// items. Call it before adding items.
+    void SetLayout(const UI::UIView& viewport, const GameContext& game);
     /// Takes the touches that miss the items.
     Engine::BoxCollider& Collider() const { return *collider_; }
     Engine::Transform& Content() const { return *content_; }
@@ -64,11 +66,13 @@ private:
     ShopItem& CreateItem(std::string_view gemId, ShopItemType type, bool firstOfCategory);
     void UpdateScrollLimits();
     float ScrollX() const;
+    float WorldX(Vec2 screenPoint) const;
     float ClampToLimits(float x) const;
     /// Stops at the limits.
     void SetScrollX(float x);
     void SetPosForSpeed(float speed);
 
+    GameContext game_;
     Engine::Template<ShopItem> shopItemTemplate_;
     Engine::BoxCollider* collider_ = nullptr;
     Engine::Transform* content_ = nullptr;

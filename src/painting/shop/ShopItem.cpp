@@ -1,5 +1,6 @@
 #include "painting/shop/ShopItem.hpp"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/utility/TransformExtensions.hpp"
@@ -13,6 +14,7 @@
 #include "gems/views/Gem.hpp"
 #include "painting/board/GemExtensions.hpp"
 #include "painting/board/LocalConfig.hpp"
+#include "painting/session/GameContext.hpp"
 #include "painting/settings/AudioPlayer.hpp"
 #include "painting/settings/BoardConfig.hpp"
 #include "painting/settings/VorlinGameplayConfig.hpp"
@@ -31,11 +33,11 @@ constexpr float kDotSize = 8;
 constexpr float kCheckSize = 20;
 constexpr float kNumberSize = 17;
 
+/// On the gameplay layer `ui` once the game has named it.
 template <class Renderer>
 Renderer& AddItemPart(Engine::SceneObject& visuals, std::string name, float drop, int order) {
     auto& part = visuals.AddChild(std::move(name)).AddComponent<Renderer>();
     part.GetTransform().SetLocalPosition({0, -drop});
-    part.SetSortingLayerName(VorlinGameplayConfig::Instance().sortingLayers.ui);
     part.SetSortingOrder(order);
     part.SetMaskInteraction(Engine::MaskInteraction::VisibleInsideMask);
     part.SetEnabled(false);
@@ -70,10 +72,14 @@ ShopItem& ShopItem::Build() {
     return item;
 }
 
-void ShopItem::SetGemInfos(std::string_view gemId, ShopItemType type) {
-    const ShopConfig& config = ShopConfig::Instance();
+void ShopItem::SetGemInfos(const GameContext& game, std::string_view gemId, ShopItemType type) {
+    game_ = &game;
+    const ShopConfig& config = *game.shop;
+    for (Engine::Renderer* part : std::initializer_list<Engine::Renderer*>{emboss_, dot_, check_, number_}) {
+        part->SetSortingLayerName(game.gameplay->sortingLayers.ui);
+    }
     isUnlocked_ = type == ShopItemType::GEM;
-    gem_ = &GemExtensions::CreateGem(gemId, Depth::UI, visualContainer_, false);
+    gem_ = &GemExtensions::CreateGem(game, gemId, Depth::UI, visualContainer_, false);
     gem_->SetSize({config.itemSize, config.itemSize});
     gem_->Owner().SetActive(isUnlocked_);
     collider_->size = {config.itemSize, config.height};
@@ -83,7 +89,7 @@ void ShopItem::SetGemInfos(std::string_view gemId, ShopItemType type) {
     emboss_->SetEnabled(!isUnlocked_);
     if (isUnlocked_) return;
     emboss_->SetSprite(Gems::GemDB::GetGemEmbossSprite(gemId));
-    emboss_->GetTransform().SetLocalScale(config.itemSize / BoardConfig::Instance().gemSize);
+    emboss_->GetTransform().SetLocalScale(config.itemSize / game.board->gemSize);
 }
 
 void ShopItem::StyleMarks() {
@@ -91,7 +97,7 @@ void ShopItem::StyleMarks() {
     dot_->SetColor(color);
     check_->SetColor(color);
     number_->SetColor(color);
-    const LocalConfig& look = LocalConfig::Current();
+    const LocalConfig& look = *game_->look;
     if (look.font) number_->SetFont(look.font);
     if (look.fontSharedMaterial) number_->SetFontMaterial(*look.fontSharedMaterial);
 }
@@ -147,11 +153,11 @@ void ShopItem::Shake(bool vfx, bool sfx, float duration) {
     Utility::Shake::TransformExtensions::RoundShake(*visualContainer_, duration,
                                                     [this] { animation_ = Animations::NONE; });
     if (vfx) PlayEffect();
-    if (sfx) AudioPlayer::PlayGemClick();
+    if (sfx) AudioPlayer::PlayGemClick(*game_->gameplay);
 }
 
 void ShopItem::PlayEffect() {
-    auto& effect = VFX::VFXManager::Instance().Get<ShopItemParticleSystem>();
+    auto& effect = game_->effects->Get<ShopItemParticleSystem>();
     effect.SetGem(*gem_);
     effect.PlayOn(*gem_);
     VFX::GemParticleSystemExtensions::ReleaseAfterDisappearance(effect);

@@ -13,6 +13,8 @@ class WorldLabel;
 
 namespace Pelmar::Gameplay::Vorlin {
 
+struct GameContext;
+
 /// One gem of the tray, or the empty slot of a locked one, above its mark: a dot, a step number or a tick.
 class ShopItem final : public Engine::Component,
                        public ISelectableShopItem,
@@ -27,8 +29,8 @@ public:
 
     static ShopItem& Build();
 
-    /// Once, before anything else.
-    void SetGemInfos(std::string_view gemId, ShopItemType type);
+    /// Once, before anything else. `game` must outlive the item: the tray holds it.
+    void SetGemInfos(const GameContext& game, std::string_view gemId, ShopItemType type);
 
     bool IsSelected() const override { return isSelected_; }
     static bool IsSelected(const IShopItem* item) { return item->IsSelected(); }
@@ -59,6 +61,7 @@ private:
     /// What shakes.
     Engine::Transform* visualContainer_ = nullptr;
     Gems::Gem* gem_ = nullptr;
+    const GameContext* game_ = nullptr;
     Engine::BoxCollider* collider_ = nullptr;
     Engine::SpriteRenderer* emboss_ = nullptr;
     Engine::WorldLabel* number_ = nullptr;

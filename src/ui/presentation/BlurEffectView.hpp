@@ -8,6 +8,7 @@
 #include "engine/interface/pointer/PointerListeners.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/scene/Component.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Engine {
 class Image;
@@ -25,7 +26,7 @@ class BetterButton;
 class BlurEffectView final : public Engine::Component, public Engine::IPointerClickListener {
 public:
     static constexpr std::string_view kDefaultCrossName = "BlurEffectViewCloseButton";
-    static constexpr Color kDefaultCrossColor = Color::Hex(0xe7769c);
+    static constexpr Color kDefaultCrossColor = Theme::kPink;
     static constexpr float kCrossOffsetFromTop = 21;
     static constexpr float kCrossOffsetFromLeft = 15;
     static constexpr float kCrossSize = 28;

@@ -7,6 +7,7 @@
 #include "engine/assets/Template.hpp"
 #include "engine/runtime/Event.hpp"
 #include "ui/tabbar/TabBarItem.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::UI {
 
@@ -16,7 +17,7 @@ public:
     /// The label colours that all strips share; set them before items are added.
     struct TextColors {
         Color selectedTextTintColor = Color::White();
-        Color unselectedTextTintColor = Color::Hex(0x938d8d);
+        Color unselectedTextTintColor = Theme::kFadedInk;
     };
     static TextColors& Colors();
 

@@ -2,6 +2,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/launch/CommandLine.hpp"
@@ -27,9 +30,15 @@ protected:
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     }
 
+    /// The game's verdict on links is its own; this one takes those of one scheme.
+    static std::optional<std::string> Refusal(std::string_view link) {
+        if (link.starts_with("vorlin://")) return std::nullopt;
+        return "that is not a vorlin:// link";
+    }
+
     static int LaunchWith(Arguments arguments, const std::function<void()>& start) {
         arguments.insert(arguments.begin(), "vorlin");
-        return Launch(static_cast<int>(arguments.size()), arguments.data(), start);
+        return Launch(static_cast<int>(arguments.size()), arguments.data(), start, Refusal);
     }
 
     Testing::TemporaryFolder folder;

@@ -329,8 +329,11 @@ TEST_F(DamagedSaveJourney, ASaveOfANewerGameIsToldOnceAndTheGameStopsWithoutWrit
         Start(Vorlin::StartGame);
         EXPECT_TRUE(NoticeCame(Vorlin::SaveNotices::kNewerGame));
         ASSERT_TRUE(StepUntil([] { return Engine::FatalError::Reason().has_value(); }));
+        // The run ends with one line: the banner's text without its breaks.
+        std::string told = Loc::Localized(Vorlin::SaveNotices::kNewerGame);
+        std::ranges::replace(told, '\n', ' ');
         EXPECT_THAT(*Engine::FatalError::Reason(),
-                    ::testing::StartsWith(Loc::Localized(Vorlin::SaveNotices::kNewerGame)));
+                    ::testing::AllOf(::testing::StartsWith(told), ::testing::Not(::testing::HasSubstr("\n"))));
         EXPECT_EQ(FindScreen<Vorlin::VorlinTabBarViewController>(), nullptr);
         Quit();
 

@@ -25,8 +25,8 @@ protected:
 
     /// A gem on its way to the slot.
     BoardViewPair Launch(int index, const char* gemId = kGemA) const {
-        return board->CreatePair(SlotAt(index),
-                                 GemExtensions::CreateGem(gemId, Depth::FRONT, &board->GetTransform(), true));
+        return board->CreatePair(SlotAt(index), GemExtensions::CreateGem(board->Context(), gemId, Depth::FRONT,
+                                                                         &board->GetTransform(), true));
     }
 
     BoardViewPair Lay(int index, const char* gemId = kGemA) const {

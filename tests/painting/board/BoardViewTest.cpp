@@ -77,7 +77,7 @@ TEST_F(BoardTest, AGemRestsExactlyOnItsSlotAfterOverlappingShakes) {
     board->RotateAround(100, 100, 40);
     Gems::Gem& gem = *Lay(mirrored).gem;
     for (int shake = 0; shake < 3; ++shake) {
-        GemExtensions::Shake(gem, true, true);
+        GemExtensions::Shake(board->Context(), gem, true, true);
         Step(5);
         EXPECT_NE(gem.GetTransform().Angle(), SlotAt(mirrored).GetTransform().Angle());
     }
@@ -113,6 +113,22 @@ TEST_F(BoardTest, ATouchFindsTheNearestSlotsFirstHoweverTheBoardLies) {
     EXPECT_EQ(board->TryGetEmptySlotAt(touch, false), &SlotAt(11));
     board->AddPair(pair);
     EXPECT_EQ(board->GetPairAt(touch, false), pair);
+}
+
+TEST_F(BoardTest, ABoardSeesTheScreenThroughTheCameraThatItIsHanded) {
+    auto& aside = Engine::SceneObject::Create("Camera Aside").AddComponent<Engine::Camera>();
+    aside.GetTransform().SetPosition({2000, 0});
+    aside.GetTransform().SetAngle(30);
+    GameContext game = GameContext::Gather();
+    game.camera = &aside;
+    const Testing::MemoryCreation other = Testing::GridCreation(25, 3);
+    BoardView& filmed = Testing::OpenBoard(other, game);
+    Step();
+
+    const Vec2 middle = filmed.GetSlotById(12).GetTransform().Position();
+    EXPECT_EQ(filmed.GetSlotAt(aside.WorldToScreen(middle), false), &filmed.GetSlotById(12));
+    EXPECT_EQ(filmed.GetSlotAt(OnScreen(middle), false), nullptr);
+    EXPECT_EQ(board->GetSlotAt(OnScreen(middle), false), &SlotAt(12));
 }
 
 TEST_F(BoardTest, EachFilterReplacesTheLast) {
@@ -155,8 +171,8 @@ TEST_F(BoardTest, ASlotOfAnotherBoardIsRefusedAndLeftAsItWas) {
     for (const int index : {3, 80}) {
         SCOPED_TRACE(index);
         BoardSlotView& foreign = other.GetSlotById(index);
-        const BoardViewPair pair =
-            board->CreatePair(foreign, GemExtensions::CreateGem(kGemA, Depth::FRONT, &board->GetTransform(), true));
+        const BoardViewPair pair = board->CreatePair(
+            foreign, GemExtensions::CreateGem(board->Context(), kGemA, Depth::FRONT, &board->GetTransform(), true));
         EXPECT_FALSE(board->Owns(foreign));
         EXPECT_FALSE(board->TryGetPair(foreign));
         EXPECT_FALSE(board->AddPair(pair));

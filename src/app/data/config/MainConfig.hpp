@@ -55,18 +55,18 @@ public:
     float titleContainerBottomMargin = 5;
 
     // Colours.
-    Color vorlinBackgroundColor = Color::Hex(0xF0EBEB);
+    Color vorlinBackgroundColor = UI::Theme::kPaper;
     /// Of the game's messages and of the grids' headers.
     Color mainTextColor = Color::White();
-    Color vorlinPinkColor = Color::Hex(0xE7769C);
+    Color vorlinPinkColor = UI::Theme::kPink;
     Color tabBarSelectedTextColor = Color::White();
-    Color tabBarUnSelectedTextColor = Color::Hex(0x938D8D);
+    Color tabBarUnSelectedTextColor = UI::Theme::kFadedInk;
     Color themeLightColor = Color::White();
-    Color themeLightTextColor = Color::Hex(0xEB5081);
+    Color themeLightTextColor = UI::Theme::kDeepPink;
     Color themeDarkColor = Color::Black();
     Color themeDarkTextColor = Color::White();
     Color white = Color::White();
-    Color grey = Color::Hex(0x7A7A7A);
+    Color grey = UI::Theme::kGrey;
 
     // The board.
     float ByNumbersSlotScaleFactor = 1.3f;
@@ -120,6 +120,7 @@ public:
     int bundleVersionCode = 0;
     bool activateFirestore = false;
     bool gemDexShowAllGems = false;
+    /// The asset's own values, which nothing reads: the player's switches are `PlayerProps::Music` and `Sounds`.
     bool music = true;
     bool sounds = true;
 

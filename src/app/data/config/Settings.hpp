@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/config/AssetSingleton.hpp"
-#include "app/data/helpers/TweenConfig.hpp"
+#include "app/data/config/TweenConfig.hpp"
 #include "engine/math/Vector.hpp"
 
 namespace Pelmar::Vorlin {
@@ -18,6 +18,7 @@ struct ByNumbersStateSettings {
     TweenConfig focus_slot_tween_config;
     float vorlinCompleteResetZoomDuration = 2;
     Ease vorlinCompleteResetZoomEase = Ease::InSine;
+    /// The asset's own value, which nothing reads: the player's switch is `PlayerProps::AutoZoom`.
     bool vorlinAutoZoom = true;
     float vorlinCompleteFadeToBlackDuration = 0.5f;
     Ease vorlinComleteFadeToBlackEase = Ease::OutSine;

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "app/data/database/BundleManagerExtensions.hpp"
 #include "app/data/database/DBExtensions.hpp"
 #include "app/data/database/SaveRecovery.hpp"
 #include "app/data/database/VorlinDB.hpp"
-#include "app/data/helpers/BundleManagerExtensions.hpp"
 #include "app/data/messages/SaveNotices.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
@@ -109,8 +109,11 @@ void OpenExistingSave(Engine::Database& save) {
     if (const int version = DBExtensions::Version(save); version > VorlinDB::kSaveVersion) {
         save.Close();
         SaveNotices::Post(SaveNotices::kNewerGame);
-        throw NewerSaveError(fmt::format("{} (version {} of the save, where this game knows up to {})",
-                                         Loc::Localized(SaveNotices::kNewerGame), version, VorlinDB::kSaveVersion));
+        // The banner's text, on the one line that the run ends with.
+        std::string told = Loc::Localized(SaveNotices::kNewerGame);
+        std::ranges::replace(told, '\n', ' ');
+        throw NewerSaveError(fmt::format("{} (version {} of the save, where this game knows up to {})", told, version,
+                                         VorlinDB::kSaveVersion));
     }
     // FULL, and also syncs the folder once the journal is gone, without which a power cut could undo the last commit.
     save.Execute("PRAGMA synchronous = EXTRA");

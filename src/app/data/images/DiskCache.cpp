@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "app/data/helpers/ValueExtensions.hpp"
+#include "app/data/images/StringExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/network/Uri.hpp"
 #include "engine/storage/Paths.hpp"

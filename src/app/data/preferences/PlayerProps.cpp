@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "app/data/analytics/AnalyticsManager.hpp"
+#include "app/data/analytics/BoolExtensions.hpp"
 #include "app/data/config/Constants.hpp"
-#include "app/data/config/Facade.hpp"
-#include "app/data/config/Settings.hpp"
-#include "app/data/helpers/ValueExtensions.hpp"
 #include "core/audio/AudioManager.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/culture/Culture.hpp"
@@ -166,18 +164,6 @@ DateTime MinimalDateTimeToAskForReview() {
 
 void SetMinimalDateTimeToAskForReview(const DateTime& date) {
     Preferences::SetString(Constants::kAskReviewDateKey, Culture::Current().Format(date, Culture::kGeneralPattern));
-}
-
-void LoadSettings() {
-    Settings::Instance().byNumbersState.vorlinAutoZoom = AutoZoom();
-    Facade::MainConfig().sounds = Sounds();
-    Facade::MainConfig().music = Music();
-}
-
-void SaveSettings() {
-    WriteSwitch(Constants::kAutoZoomKey, Settings::Instance().byNumbersState.vorlinAutoZoom);
-    WriteSwitch(Constants::kSoundKey, Facade::MainConfig().sounds);
-    WriteSwitch(Constants::kMusicKey, Facade::MainConfig().music);
 }
 
 }  // namespace Pelmar::Vorlin::PlayerProps

@@ -27,7 +27,8 @@ std::string UID();
 std::string GenerateRandomGUID();
 void ForceUIDUpdate(std::string_view uid);
 
-/// These three are on at first. The first two setters also set their volume.
+/// These three are on at first, and live in the store alone: the settings assets' fields of the same names are never
+/// read. The first two setters also set their volume.
 bool Music();
 void SetMusic(bool on);
 bool Sounds();
@@ -48,9 +49,5 @@ bool HasDailyGemBeenProposed();
 /// In UTC. Now when none is stored, and the earliest date when what is stored cannot be read.
 Engine::DateTime MinimalDateTimeToAskForReview();
 void SetMinimalDateTimeToAskForReview(const Engine::DateTime& date);
-
-/// Copy the three switches from the store to the settings assets, and back.
-void LoadSettings();
-void SaveSettings();
 
 }  // namespace Pelmar::Vorlin::PlayerProps

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/CalendarExtensions.hpp"
 #include "app/game/gemcard/GemCardConfig.hpp"
 #include "app/game/gemcard/GemRadiance.hpp"
 #include "app/game/gemcard/PopupFrame.hpp"

@@ -1,6 +1,6 @@
 #include "app/game/gemcard/GemPopupViewController.hpp"
 
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/game/gemcard/GemCardView.hpp"
 #include "app/game/gemcard/GemPopupView.hpp"
 #include "app/game/screen/GameViewController.hpp"

@@ -4,7 +4,7 @@
 
 #include "app/data/config/ColorTheme.hpp"
 #include "app/data/config/Facade.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/game/hand/ByNumbersWatcher.hpp"
 #include "app/game/modes/AutoFillGestures.hpp"

@@ -1,7 +1,7 @@
 #include "app/game/modes/VisualizeMode.hpp"
 
 #include "app/data/config/ColorTheme.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/preferences/ReviewUtils.hpp"
 #include "app/game/screen/GameViewController.hpp"
 #include "app/game/views/GameCompleteViewConfig.hpp"
@@ -115,7 +115,7 @@ void VisualizeMode::OnTap(const Gameplay::Vorlin::InteractAtBoardEvent& event) {
     } else if (event.Pairs().empty()) {
         controller_.ToggleCompleteView();
     } else {
-        Gameplay::Vorlin::GemExtensions::Shake(*event.Pairs().front().gem, true, true);
+        Gameplay::Vorlin::GemExtensions::Shake(manager_->Context(), *event.Pairs().front().gem, true, true);
         DeviceUtility::PlayHapticFeedback();
     }
     ResetPanState();

@@ -8,9 +8,9 @@
 
 #include "app/data/components/NewGemIcon.hpp"
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/game/gemcard/GemRadiance.hpp"
 #include "app/game/gemcard/PopupFrame.hpp"

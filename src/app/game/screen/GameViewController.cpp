@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/data/components/RectExtensions.hpp"
 #include "app/data/config/ColorTheme.hpp"
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/FontManager.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/Drawing.hpp"

@@ -18,6 +18,7 @@
 #include "ui/layout/ViewExtensions.hpp"
 #include "ui/screens/ScreenCanvases.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/theme/Theme.hpp"
 #include "ui/views/UIView.hpp"
 
 namespace Pelmar::Vorlin {
@@ -79,7 +80,7 @@ VorlinShop& VorlinShop::Build() {
     bar.nextButton_ = &AddCapsule(*bar.canvas_, "Next", Anchor::kTopRight, 72, "icons/next", IconOption::Right);
     bar.counterButton_ = &AddCapsule(*bar.canvas_, "Counter", Anchor::kTopRight, 92, "game/target", IconOption::Left);
     bar.magicGemButton_ = &AddCapsule(*bar.canvas_, "MagicGem", Anchor::kTop, 200, "game/magic", IconOption::Left);
-    bar.magicGemButton_->SetGradient(Color::Hex(0xC79BF5), Color::Hex(0x8448D8));
+    bar.magicGemButton_->SetGradient(Theme::kMagicLight, Theme::kMagicDeep);
     bar.magicGemButton_->SetButtonAdaptation(ButtonAdaptation::TextWidth);
     // The face shakes, so that a shake and a slide never fight over one position.
     bar.magicGemShakeableRect_ = &bar.magicGemButton_->animatedLayoutRect->Owner().AddComponent<ShakeableRect>();

@@ -11,6 +11,7 @@
 #include "ui/buttons/BetterButton.hpp"
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -19,7 +20,6 @@ constexpr float kButtonSize = 40;
 constexpr float kButtonMargin = 20;
 constexpr float kSlideSeconds = 0.4f;
 /// Frosted glass, on which an icon of either theme reads against either background.
-constexpr Color kGlass = Color::Hex(0xD9C4CB, 0.34f);
 
 /// A disc and its icon. It casts no shadow, which would show while it waits at the screen's edge.
 Engine::Image& AddDiscButton(UI::UIView& view, UI::BetterButton*& button, Vec2 anchor, Color disc,
@@ -38,10 +38,11 @@ GameCompleteView& GameCompleteView::Build() {
     view.configSpecificIcon_ =
         &AddDiscButton(view, view.btnConfigSpecific_, Anchor::kTopLeft, Theme::kCard, "icons/replay", Theme::kPink);
     AddDiscButton(view, view.btnValidate_, Anchor::kTopRight, Theme::kDeepPink, "icons/check", Color::White());
-    view.switchColorIcon_ =
-        &AddDiscButton(view, view.btnSwitchColor_, Anchor::kBottomLeft, kGlass, "game/theme", Color::Black());
-    view.shareIcon_ = &AddDiscButton(view, view.btnShare_, Anchor::kBottom, kGlass, "icons/share", Theme::kDeepPink);
-    AddDiscButton(view, view.btnRecord_, Anchor::kBottomRight, kGlass, "game/record", Theme::kPink);
+    view.switchColorIcon_ = &AddDiscButton(view, view.btnSwitchColor_, Anchor::kBottomLeft, UI::Theme::kGlass,
+                                           "game/theme", Color::Black());
+    view.shareIcon_ =
+        &AddDiscButton(view, view.btnShare_, Anchor::kBottom, UI::Theme::kGlass, "icons/share", Theme::kDeepPink);
+    AddDiscButton(view, view.btnRecord_, Anchor::kBottomRight, UI::Theme::kGlass, "game/record", Theme::kPink);
     return view;
 }
 

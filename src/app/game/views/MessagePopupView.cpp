@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/particles/InterfaceParticles.hpp"
 #include "engine/runtime/Log.hpp"
@@ -12,6 +12,7 @@
 #include "gems/effects/ParticleSystemExtension.hpp"
 #include "ui/animation/UIAnimationExtension.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -20,7 +21,6 @@ constexpr float kBannerHeight = 190;
 constexpr float kTapSpeedUp = 1.2f;
 /// Letters lighter than this would melt into their white outline, and get a dark one.
 constexpr float kLightLetters = 0.72f;
-constexpr Color kDarkOutline = Color::Hex(0xB8396A);
 
 void AddShower(Engine::InterfaceParticles& particles, std::string_view sprite, float rate, Engine::ValueSetting size,
                Engine::ColorSetting color) {
@@ -54,7 +54,7 @@ MessagePopupView& MessagePopupView::Build() {
     view.fallParticles_ = &Make::Group(view, "FallParticles", Frame::At(Anchor::kBottom, {0, 0}))
                                .Owner()
                                .AddComponent<Engine::InterfaceParticles>();
-    AddShower(*view.fallParticles_, "particles/sparkle", 26, {12, 28}, {Theme::kGold, Color::Hex(0xFFE9A8)});
+    AddShower(*view.fallParticles_, "particles/sparkle", 26, {12, 28}, {Theme::kGold, Theme::kPaleGlitter});
     AddShower(*view.fallParticles_, "particles/shard", 22, {6, 13}, {Theme::kDeepPink, Theme::kLightPink});
     AddShower(*view.fallParticles_, "particles/dot", 30, {3, 7}, {Theme::kLightPink, Color::White()});
 
@@ -103,7 +103,7 @@ void MessagePopupView::SetTextColor(Color color) {
     message_->SetColor(color);
     if (0.3f * color.r + 0.59f * color.g + 0.11f * color.b < kLightLetters) return;
     Engine::FontMaterial material = message_->GetFontMaterial();
-    material.outlineColor = kDarkOutline;
+    material.outlineColor = UI::Theme::kPlum;
     message_->SetFontMaterial(material);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/layout/LayoutExtensions.hpp"
 #include "ui/scrolling/PelmarNestedScrollRect.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -35,7 +36,7 @@ LibraryBannerView& LibraryBannerView::Build() {
     view.dotsContainerTransform_ = &Make::Group(view, "Dots", Frame::At(Anchor::kTop));
     view.dotsContainerTransform_->Owner().AddComponent<Engine::RowLayout>().spacing = 8;
     view.dotsColorOn_ = Theme::kDeepPink;
-    view.dotsColorOff_ = Color::Hex(0xD8C9CD);
+    view.dotsColorOff_ = Theme::kFadedRose;
     return view;
 }
 

@@ -1,9 +1,9 @@
 #include "app/screens/birthdate/BirthdateSelectorView.hpp"
 
 #include "app/data/analytics/AnalyticsManager.hpp"
+#include "app/data/analytics/BoolExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/ValueExtensions.hpp"
 #include "app/screens/birthdate/DateContainers.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "engine/culture/Clock.hpp"

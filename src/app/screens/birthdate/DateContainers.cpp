@@ -1,6 +1,6 @@
 #include "app/screens/birthdate/DateContainers.hpp"
 
-#include "app/data/helpers/CalendarExtensions.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "app/screens/birthdate/AddItem.hpp"
 #include "app/screens/birthdate/DirectionnalScroller.hpp"
 #include "engine/culture/Unicode.hpp"

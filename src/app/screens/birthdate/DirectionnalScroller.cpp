@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/CalendarExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "engine/scene/LayoutRect.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/text/labels/Label.hpp"

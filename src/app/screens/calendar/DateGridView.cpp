@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/CalendarExtensions.hpp"
 #include "core/utility/StringUtilityExtensions.hpp"
 #include "ui/buttons/BetterButton.hpp"
 #include "ui/layout/LayoutExtensions.hpp"

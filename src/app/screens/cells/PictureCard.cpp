@@ -5,6 +5,7 @@
 #include "core/device/DeviceUtility.hpp"
 #include "engine/interface/canvas/RectMask.hpp"
 #include "ui/theme/Make.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
@@ -63,9 +64,8 @@ Engine::Image& PictureCard::AddBand() const {
 }
 
 void PictureCard::ShapeAsRibbon(Engine::Image& band) {
-    constexpr Color kRibbonColor = Color::Hex(0xFFD978);
     PlaceAcrossCorner(band.GetLayoutRect(), kRibbonLength);
-    band.SetColor(kRibbonColor);
+    band.SetColor(UI::Theme::kRibbon);
 }
 
 void PictureCard::ShapeAsCounter(Engine::Image& band) {

@@ -7,9 +7,9 @@
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/CalendarExtensions.hpp"
 #include "app/game/gemcard/GemPopupViewController.hpp"
 #include "app/screens/collection/MyGemsCategoryCollectionViewCell.hpp"
 #include "app/screens/collection/MyGemsCollectionView.hpp"

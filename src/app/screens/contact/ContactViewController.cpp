@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/data/api/VorlinAPI.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/screens/contact/ContactView.hpp"
 #include "core/device/DeviceUtility.hpp"
 #include "engine/runtime/Log.hpp"

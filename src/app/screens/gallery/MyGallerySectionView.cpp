@@ -1,7 +1,7 @@
 #include "app/screens/gallery/MyGallerySectionView.hpp"
 
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "engine/interface/controls/Toggle.hpp"
 #include "engine/interface/layout/RowLayout.hpp"
 #include "engine/tweens/Tweens.hpp"

@@ -4,8 +4,8 @@
 
 #include "app/data/categories/VorlinCategory.hpp"
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/screens/cells/PictureCard.hpp"
 #include "ui/buttons/BetterButton.hpp"
 #include "ui/layout/LayoutExtensions.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/data/components/RectExtensions.hpp"
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/VorlinDB.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/RectExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/messages/CreationDidChangeMessage.hpp"
 #include "app/data/messages/VorlinUnveilMessage.hpp"
 #include "app/data/records/ByNumbers.hpp"

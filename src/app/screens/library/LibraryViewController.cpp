@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "app/data/analytics/AnalyticsManager.hpp"
+#include "app/data/components/RectExtensions.hpp"
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
+#include "app/data/fonts/CalendarExtensions.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/CalendarExtensions.hpp"
-#include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/data/messages/CreationDidChangeMessage.hpp"
 #include "app/data/preferences/PlayerProps.hpp"

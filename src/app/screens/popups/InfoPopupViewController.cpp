@@ -13,29 +13,26 @@
 #include "engine/tasks/Workers.hpp"
 #include "ui/animation/UIAnimationExtension.hpp"
 #include "ui/presentation/BlurPresentationController.hpp"
+#include "ui/theme/Theme.hpp"
 #include "ui/views/UIFactory.hpp"
 
 namespace Pelmar::Vorlin {
 namespace {
 
-constexpr Color kInfoGreen = Color::Hex(0x68C388);
-constexpr Color kAlertOrange = Color::Hex(0xFF4E30);
-constexpr Color kPresetBackground = Color::Hex(0xF0EBEB);
-
 InfoPopupViewController& CreatePreset(std::string_view messageKey, Color color, std::function<void()> onValidation) {
     return UI::UIViewController::Create<InfoPopupViewController>(
-        messageKey, color, color, color, kPresetBackground, FontStyle::ScriptThinOutline, FontStyle::ScriptThinOutline,
+        messageKey, color, color, color, UI::Theme::kPaper, FontStyle::ScriptThinOutline, FontStyle::ScriptThinOutline,
         nullptr, std::move(onValidation));
 }
 
 }  // namespace
 
 InfoPopupViewController& InfoPopupViewController::Info(std::string_view message_key, Callback onValidation) {
-    return CreatePreset(message_key, kInfoGreen, std::move(onValidation));
+    return CreatePreset(message_key, UI::Theme::kInfo, std::move(onValidation));
 }
 
 InfoPopupViewController& InfoPopupViewController::Alert(std::string_view message_key, Callback onValidation) {
-    return CreatePreset(message_key, kAlertOrange, std::move(onValidation));
+    return CreatePreset(message_key, UI::Theme::kWarning, std::move(onValidation));
 }
 
 InfoPopupViewController::InfoPopupViewController(std::string message, const VorlinCategory& category,

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "app/data/components/RectExtensions.hpp"
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
-#include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/images/ImageProvider.hpp"
 #include "app/screens/cells/PictureCard.hpp"
 #include "app/screens/selection/VorlinSelectionConfig.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/data/components/RectExtensions.hpp"
 #include "app/data/config/Facade.hpp"
-#include "app/data/helpers/RectExtensions.hpp"
 #include "app/data/messages/CreationDidChangeMessage.hpp"
 #include "app/data/records/Creation.hpp"
 #include "app/game/screen/GameViewController.hpp"

@@ -4,8 +4,8 @@
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/VorlinDB.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/gemdex/GemdexLevelManager.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/data/messages/CollectedGemCountMessage.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/game/screen/GameViewController.hpp"

@@ -5,8 +5,8 @@
 
 #include "app/data/components/NewGemIcon.hpp"
 #include "app/data/config/Facade.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/data/fonts/TextExtensions.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
 #include "app/game/gemcard/GemRadiance.hpp"
 #include "app/screens/specialgems/IGemCardSelectionDelegate.hpp"
 #include "core/localisation/LocalisationPackageExtensions.hpp"

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "app/data/config/Facade.hpp"
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 #include "app/screens/tips/TipsPopupCollectionView.hpp"
 #include "app/screens/tips/TipsPopupView.hpp"
 #include "core/device/DeviceUtility.hpp"

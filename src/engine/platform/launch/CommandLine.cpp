@@ -6,7 +6,6 @@
 
 #include "engine/culture/Unicode.hpp"
 #include "engine/platform/Version.hpp"
-#include "engine/platform/launch/LinkCheck.hpp"
 
 namespace Pelmar::Engine {
 namespace {
@@ -27,9 +26,6 @@ void CheckOptions(const LaunchOptions& options) {
     if (options.orientation == ScreenOrientation::Landscape && options.device != DeviceKind::Tablet) {
         throw std::runtime_error("--landscape needs --device tablet: a phone stays upright");
     }
-    if (options.link.empty()) return;
-    if (const auto fault = LinkCheck::Fault(options.link))
-        throw std::runtime_error(LinkCheck::Refusal(options.link, *fault));
 }
 
 }  // namespace

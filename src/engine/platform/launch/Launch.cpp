@@ -15,7 +15,6 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/platform/launch/CommandLine.hpp"
-#include "engine/platform/launch/LinkCheck.hpp"
 #include "engine/platform/system/FileDescriptor.hpp"
 #include "engine/platform/system/SingleInstance.hpp"
 #include "engine/platform/window/EventPump.hpp"
@@ -75,10 +74,10 @@ private:
     SteadyClock::time_point due_ = frameStart_;
 };
 
-void ReceiveLaterLaunches(SingleInstance& instance, Window& window) {
+void ReceiveLaterLaunches(SingleInstance& instance, Window& window, const LinkRefusal& refusal) {
     while (const std::optional<std::string> link = instance.Receive()) {
-        if (const auto fault = link->empty() ? std::nullopt : LinkCheck::Fault(*link)) {
-            Log::Warning("The link of a later launch is refused: {}", LinkCheck::Refusal(*link, *fault));
+        if (const auto refused = link->empty() ? std::nullopt : refusal(*link)) {
+            Log::Warning("The link of a later launch is refused: {}", *refused);
             continue;
         }
         window.Raise();
@@ -101,7 +100,10 @@ void RunFrames(Runtime& runtime, Window& window) {
     }
 }
 
-void Play(const LaunchOptions& options, const std::function<void()>& start) {
+void Play(const LaunchOptions& options, const std::function<void()>& start, const LinkRefusal& refusal) {
+    if (const auto refused = options.link.empty() ? std::nullopt : refusal(options.link)) {
+        throw std::runtime_error(*refused);
+    }
     CatchStopSignals();
     const Folders folders = Folders::Locate(options.dataDirectory);
     folders.Prepare().OrThrow();
@@ -116,7 +118,7 @@ void Play(const LaunchOptions& options, const std::function<void()>& start) {
     Runtime::Provide(std::make_unique<EventPump>(window));
     if (!OpenSpeakersQuietly()) Log::Message("There is no sound device; the game runs silently");
     Runtime::Get<DeepLinks>().launchAddress = options.link;
-    Runtime::On(Phase::Input).Subscribe([&] { ReceiveLaterLaunches(instance, window); });
+    Runtime::On(Phase::Input).Subscribe([&] { ReceiveLaterLaunches(instance, window, refusal); });
 
     start();
     RunFrames(runtime, window);
@@ -126,13 +128,14 @@ void Play(const LaunchOptions& options, const std::function<void()>& start) {
 
 }  // namespace
 
-int Launch(int argumentCount, const char* const* arguments, const std::function<void()>& start) {
+int Launch(int argumentCount, const char* const* arguments, const std::function<void()>& start,
+           const LinkRefusal& refusal) {
     try {
         const auto request = ParseCommandLine(argumentCount, arguments);
         if (const auto* information = std::get_if<Information>(&request)) {
             fmt::print("{}", information->text);
         } else {
-            Play(std::get<LaunchOptions>(request), start);
+            Play(std::get<LaunchOptions>(request), start, refusal);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

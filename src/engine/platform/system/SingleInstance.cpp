@@ -13,14 +13,12 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/launch/LinkCheck.hpp"
 #include "engine/storage/Paths.hpp"
 
 namespace Pelmar::Engine {
 namespace {
 
 constexpr const char* kSocketName = "links";
-using LinkCheck::kLongestLink;
 constexpr int kHandOverAttempts = 100;
 constexpr std::chrono::milliseconds kHandOverPause(30);
 
@@ -50,7 +48,7 @@ SingleInstance::Role SingleInstance::Negotiate(const std::string& folder, std::s
     for (int attempt = 0; attempt < kHandOverAttempts; ++attempt) {
         if (::flock(folder_.Get(), LOCK_EX | LOCK_NB) == 0) return Listen();
         if (errno != EWOULDBLOCK) return Fail("cannot lock " + folder);
-        if (link.size() > kLongestLink) {
+        if (link.size() > kLongestMessage) {
             errno = EMSGSIZE;
             return Fail("cannot hand the link to the running game");
         }
@@ -84,7 +82,7 @@ SingleInstance::Role SingleInstance::Fail(std::string_view what) {
 std::optional<std::string> SingleInstance::Receive() {
     if (!socket_) return std::nullopt;
     // A longer link arrives one byte too long, and so is refused rather than cut to a link that looks whole.
-    std::array<char, kLongestLink + 1> buffer;
+    std::array<char, kLongestMessage + 1> buffer;
     const ssize_t length = ::recv(socket_.Get(), buffer.data(), buffer.size(), 0);
     if (length < 0) return std::nullopt;
     return std::string(buffer.data(), static_cast<std::size_t>(length));

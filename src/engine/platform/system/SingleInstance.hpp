@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
         /// Neither could be done; see `Error`.
         Failed,
     };
+
+    /// The longest link that the socket carries whole, in bytes. A longer one is not sent, and one that arrives longer
+    /// arrives one byte too long, so that the game refuses it rather than take it cut to a link that looks whole.
+    static constexpr std::size_t kLongestMessage = 4096;
 
     /// `link` may be empty.
     SingleInstance(const std::string& dataFolder, std::string_view link);

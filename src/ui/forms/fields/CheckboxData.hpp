@@ -9,6 +9,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "ui/forms/IFieldDelegate.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Components {
 
@@ -26,7 +27,7 @@ struct CheckboxData {
     /// A tap on the label toggles too.
     bool ClickOnText = true;
     std::string TextLocKey;
-    Color TextColor = Color::Hex(0x757575);
+    Color TextColor = UI::Theme::kFieldInk;
     std::shared_ptr<IFieldDelegate<PelmarCheckbox>> FieldDelegate;
     /// Between the box and the label.
     float TextMargin = 17;
@@ -40,8 +41,8 @@ struct CheckboxData {
 struct ClassicCheckboxData : CheckboxData {
     using CheckboxData::CheckboxData;
 
-    Color CheckColor = Color::Hex(0x69D08E);
-    Color ErrorColor = Color::Hex(0xFA246E);
+    Color CheckColor = UI::Theme::kFieldTicked;
+    Color ErrorColor = UI::Theme::kFieldError;
 };
 
 }  // namespace Pelmar::Components

@@ -7,6 +7,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/text/editing/InputField.hpp"
 #include "ui/forms/IFieldDelegate.hpp"
+#include "ui/theme/Theme.hpp"
 
 namespace Pelmar::Components {
 
@@ -27,13 +28,13 @@ struct TextBoxData {
 
     std::string Text;
     std::string PlaceholderLocKey;
-    Color TextColor = Color::Hex(0x757575);
-    Color PlaceholderColor = Color::Hex(0xB0B0B0);
+    Color TextColor = UI::Theme::kFieldInk;
+    Color PlaceholderColor = UI::Theme::kFieldPlaceholder;
     float TextboxHeight = 53;
     bool HasIcon = false;
     /// The text box does not read it.
     Color IconColor = Color::Clear();
-    Color ErrorColor = Color::Hex(0xFA246E);
+    Color ErrorColor = UI::Theme::kFieldError;
     TextContentType ContentType;
     Delegate FieldDelegate;
     /// The box that a confirmation is compared with.
@@ -47,7 +48,7 @@ struct ClassicPelmarTextBoxData : TextBoxData {
           TitleLocKey(std::move(titleLocKey)) {}
 
     std::string TitleLocKey;
-    Color TitleColor = Color::Hex(0xFA246E);
+    Color TitleColor = UI::Theme::kFieldError;
 };
 
 }  // namespace Pelmar::Components

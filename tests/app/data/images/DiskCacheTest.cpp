@@ -1,6 +1,6 @@
-#include "app/data/helpers/ValueExtensions.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "app/data/images/ImageProvider.hpp"
+#include "app/data/images/StringExtensions.hpp"
 #include "app/data/records/DataTest.hpp"
 #include "engine/images/ImageCodec.hpp"
 #include "engine/interface/images/RawImage.hpp"

@@ -1,4 +1,4 @@
-#include "app/data/helpers/HapticManager.hpp"
+#include "app/data/feedback/HapticManager.hpp"
 
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/TypeName.hpp"

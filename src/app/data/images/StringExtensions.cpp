@@ -1,4 +1,4 @@
-#include "app/data/helpers/ValueExtensions.hpp"
+#include "app/data/images/StringExtensions.hpp"
 
 #include <algorithm>
 

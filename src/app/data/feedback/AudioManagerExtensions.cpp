@@ -1,4 +1,4 @@
-#include "app/data/helpers/AudioManagerExtensions.hpp"
+#include "app/data/feedback/AudioManagerExtensions.hpp"
 
 #include <array>
 

@@ -1,31 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/data/Random.hpp"
 
+/// Two helpers on lists that nothing in the game calls: a shuffle in place, and a copy of a list with one more in
+/// front.
 namespace Pelmar::Vorlin {
-
-namespace BoolExtensions {
-
-constexpr std::int64_t ToLong(bool flag) {
-    return flag ? 1 : 0;
-}
-
-}  // namespace BoolExtensions
-
-namespace StringExtensions {
-
-/// 32 lower-case hexadecimal digits.
-std::string Md5Hash(std::string_view text);
-/// Whether the whole text is a bare mail address, with no display name.
-bool IsValidEmail(std::string_view text);
-
-}  // namespace StringExtensions
 
 namespace ListExtensions {
 

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Pelmar::Vorlin {
-
-struct SocialNetwork {
-    enum class NETWORK { FACEBOOK, INSTAGRAM };
-};
-
-}  // namespace Pelmar::Vorlin
