@@ -102,6 +102,7 @@ private:
         if (status == SQLITE_OK) return;
         const std::string reason = fmt::format("{}: {}", sqlite3_errmsg(Get()), subject);
         if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseError(reason);
+        if ((status & 0xff) == SQLITE_CONSTRAINT) throw ConstraintError(reason);
         // A journal that cannot be made beside the file is reported as a file that cannot be opened.
         if (status == SQLITE_READONLY || status == SQLITE_PERM || status == SQLITE_CANTOPEN) {
             throw ReadOnlyDatabaseError(reason);

@@ -32,6 +32,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// A key or another constraint of the table refuses the row: a fault of the caller, and not of the disk.
+class ConstraintError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// What an insert does with a row that a key or another constraint of the table refuses.
 enum class OnConflict {
     Fail,

@@ -53,7 +53,7 @@ TEST_F(DatabaseTest, ARecordComesBackAsItWasInserted) {
 
 TEST_F(DatabaseTest, RefusedStatementsThrowAndLeaveTheConnectionUsable) {
     Add("a");
-    EXPECT_THROW(Add("a"), DatabaseError);
+    EXPECT_THROW(Add("a"), ConstraintError) << "a key refuses the row";
     EXPECT_THROW(db.Execute("SELEC 1"), DatabaseError);
     EXPECT_THROW(db.Execute("SELECT ?"), DatabaseError);
     EXPECT_THROW(db.Execute("SELECT 1; DELETE FROM Stone"), DatabaseError);

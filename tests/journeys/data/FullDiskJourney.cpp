@@ -1,9 +1,13 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
+#include "app/screens/calendar/DateGridCollectionView.hpp"
+#include "app/screens/calendar/DateGridView.hpp"
+#include "app/screens/calendar/DateGridViewController.hpp"
 #include "app/screens/creation/SingleVorlinSelectionViewController.hpp"
 #include "app/screens/gallery/MyGalleryCollectionView.hpp"
 #include "app/screens/gallery/MyGalleryViewController.hpp"
@@ -18,6 +22,7 @@
 #include "app/screens/variants/MultipleVorlinSelectionCollectionView.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/services/DeepLinks.hpp"
 #include "support/FullDisk.hpp"
 #include "support/GameScreenTest.hpp"
 #include "support/PictureCells.hpp"
@@ -90,6 +95,27 @@ protected:
         player.WaitForGame();
     }
 
+    /// The calendar's day 5, opened by a link to it as a notification would, and its free creation played there.
+    static constexpr const char* kCalendarDay = "mandala_55";
+    void OpenCalendarDay() {
+        Engine::Runtime::Get<Engine::DeepLinks>().Activated.Raise("vorlin://kalderdala/30-03-2022");
+        WaitForScreen<Vorlin::DateGridViewController>();
+        Advance(0.6f);
+        Tap(PictureCells::At(Get<Vorlin::DateGridCollectionView>(), 5));
+        player.WaitForGame();
+        ASSERT_EQ(Player::Game().GetCreation()->id, kCalendarDay);
+    }
+    void CloseCalendar() {
+        Tap(Get<Vorlin::DateGridView>().BackButton());
+        Settle();
+    }
+
+    void TapConfirm() {
+        WaitForScreen<Vorlin::ConfirmationPopupViewController>();
+        Tap(*Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>().at(1));
+        Settle();
+    }
+
     /// The cross of the topmost blurred backdrop.
     void CloseByCross() {
         Tap(*FindAll<UI::BlurEffectView>().back()->Owner().FindInChildren<UI::BetterButton>());
@@ -150,9 +176,7 @@ TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {
         WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
         Advance(0.5f);
         TapLabel("Delete");
-        WaitForScreen<Vorlin::ConfirmationPopupViewController>();
-        Tap(*Get<Vorlin::ConfirmationPopupView>().Owner().FindAllInChildren<UI::PelmarButton>().at(1));
-        Settle();
+        TapConfirm();
         ASSERT_FALSE(FindScreen<Vorlin::SingleVorlinSelectionViewController>());
     }
     Tap(GridCell());
@@ -164,6 +188,41 @@ TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {
     Relaunch();
     EXPECT_FALSE(Vorlin::Creation::Get(deleted));
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, ACalendarDayWhoseCreationWasDeletedOnTheFullDiskBeginsAnewAndIsSavedOnceTheDiskFrees) {
+    OpenCalendarDay();
+    player.PaintSome(4);
+    player.GoBack();
+    CloseCalendar();
+    ASSERT_GT(SavedGemCount(kCalendarDay), 0);
+
+    {
+        const FullDisk full;
+        TapLabel("My Gallery");
+        Settle();
+        TapLabel("Creations");
+        Settle();
+        Tap(*Get<Vorlin::MyGalleryCollectionView>().VisibleCellAt({0, 0}));
+        WaitForScreen<Vorlin::SingleVorlinSelectionViewController>();
+        Advance(0.5f);
+        TapLabel("Delete");
+        TapConfirm();
+        ASSERT_FALSE(Vorlin::Creation::Get(kCalendarDay));
+    }
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+
+    // The deleted row still lies on the disk, which now takes saves.
+    TapLabel("Library");
+    Settle();
+    OpenCalendarDay();
+    EXPECT_EQ(Player::GemCount(), 0) << "the day begins anew";
+    player.PaintSome(1);
+    const int painted = Player::GemCount();
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_EQ(SavedGemCount(kCalendarDay), painted);
 }
 
 TEST_F(FullDiskJourney, ACreationFinishedOnTheFullDiskIsCountedAndComesFirstWhereverThePictureShows) {
@@ -208,6 +267,36 @@ TEST_F(FullDiskJourney, ACreationFinishedOnTheFullDiskIsCountedAndComesFirstWher
     EXPECT_TRUE(FindLabel("Share"));
     EXPECT_EQ(Vorlin::Creation::Get(id)->type, Vorlin::CreationStatus::COMPLETED);
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, APictureFinishedOnTheFullDiskShowsItselfAndItsGemsAreWonAndSavedOnceTheDiskTakesASave) {
+    const std::size_t owned = Vorlin::VorlinDB::GetUnlockedGemIds().size();
+    std::vector<std::string> won;
+    {
+        const FullDisk full;
+        Tap(LibraryCell(kSmallPicture));
+        WaitForScreen<Variants>();
+        TapCard(0);
+        player.PaintPicture();
+        player.Validate();
+        won = Vorlin::VorlinDB::GetUnlockedGemIds();
+        EXPECT_GT(won.size(), owned) << "the gems are won for the session";
+        CloseByCross();
+        WaitForScreen<Vorlin::CollectedGemRecapPopupViewController>().Validate();
+        Settle();
+    }
+    EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+
+    // Any save that the disk takes writes the gems too.
+    Tap(LibraryCell(kSmallPicture));
+    WaitForScreen<Variants>();
+    TapCard(1);
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_THAT(Vorlin::VorlinDB::GetUnlockedGemIds(), ::testing::UnorderedElementsAreArray(won));
+    EXPECT_TRUE(Vorlin::Creation::Get(Vorlin::VorlinDB::GetDrawingByNumbers(kSmallPicture).at(0)->id)->IsCompleted());
 }
 
 }  // namespace

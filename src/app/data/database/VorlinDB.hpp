@@ -96,7 +96,7 @@ public:
     static int GetDrawingByNumbersCount(std::string_view drawing, std::string_view categoryID);
 
     // Creations. The queries read a creation whose last change the save refused as the player left it
-    // (`UnsavedCreations`), so that every screen sees the same.
+    // (`UnsavedChanges`), so that every screen sees the same.
 
     static CreationPtr CreationsWithID(std::string_view id);
     static std::vector<CreationIds> CreationsIdsWithType(CreationStatus type);
@@ -115,7 +115,7 @@ public:
     static void RestartCreationByNumbers(const Creation& creation);
     static void RemoveCreation(std::string_view freeDrawingID);
 
-    // Unlocked assets.
+    // Unlocked assets. The queries read the unlockings that the save refused (`UnsavedChanges`) with its rows.
 
     static bool IsUnlockedAsset(std::string_view asset_id);
     static int GetUnlockedAssetCount(AssetType type);
@@ -127,13 +127,16 @@ public:
     /// The picture ids and the gem ids.
     static std::pair<std::vector<std::string>, std::vector<std::string>> GetUnlockedAssetsID();
 
-    /// These store all the ids or none, and give those that were new, in order.
+    /// These store all the ids or none, and give those that were new, in order. Those that the save refuses, as on a
+    /// full disk, are unlocked all the same, and stored by a later save.
     static std::vector<std::string> UnlockAssets(std::span<const std::string> ids, AssetType type);
     /// Also sends `GemsUnlockedMessage`, even when none was new.
     static std::vector<std::string> UnlockGems(const std::vector<std::string>& gems);
     static void UnlockGem(std::string gem);
     static std::vector<std::string> UnlockDrawings(const std::vector<std::string>& drawings);
     static std::vector<std::string> UnlockDrawing(std::string drawing);
+    /// Stores the rows as they stand, in one transaction; an id that the save holds already keeps its row.
+    static void InsertUnlockedAssets(std::span<const UnlockedAsset> assets);
 
     // Banner progress.
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/data/database/DBExtensions.hpp"
-#include "app/data/database/UnsavedCreations.hpp"
+#include "app/data/database/UnsavedChanges.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/migration/MigrationfromiOSPayload.hpp"
 #include "app/data/records/Creation.hpp"
@@ -73,7 +73,7 @@ struct CreationRow {
 /// The creations selected, each as the player left it: one whose change the save refused is read from memory, in its
 /// row's place when its row is selected too, and otherwise after the rows.
 std::vector<CreationRow> StandingCreations(Engine::Database& save, const Selection& selection) {
-    const UnsavedCreations& unsaved = UnsavedCreations::Current();
+    const UnsavedChanges& unsaved = UnsavedChanges::Current();
     Engine::SqlParameters parameters;
     const std::string sql = selection.Sql(parameters);
     std::vector<CreationRow> found;
@@ -103,7 +103,7 @@ std::optional<std::string> IdOfLatestProgress(const std::vector<CreationRow>& cr
 }  // namespace
 
 CreationPtr VorlinDB::CreationsWithID(std::string_view id) {
-    const UnsavedCreations& unsaved = UnsavedCreations::Current();
+    const UnsavedChanges& unsaved = UnsavedChanges::Current();
     if (unsaved.Holds(id)) {
         const Creation* standing = unsaved.Find(id);
         return standing ? std::make_shared<Creation>(*standing) : nullptr;

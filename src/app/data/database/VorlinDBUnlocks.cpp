@@ -4,12 +4,14 @@
 #include <set>
 
 #include "app/data/database/DBExtensions.hpp"
+#include "app/data/database/UnsavedChanges.hpp"
 #include "app/data/database/VorlinDB.hpp"
 #include "app/data/messages/GemsUnlockedMessage.hpp"
 #include "app/data/migration/MigrationfromiOSPayload.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "core/messaging/MessageBus.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/runtime/Log.hpp"
 
 namespace Pelmar::Vorlin {
@@ -21,31 +23,52 @@ std::vector<std::string> AssetIdsOf(const std::vector<UnlockedAsset>& assets) {
     return ids;
 }
 
-std::vector<UnlockedAsset> UnlockedAmong(Engine::Database& save, std::span<const std::string> ids, AssetType type) {
-    Engine::SqlParameters parameters(ids.begin(), ids.end());
-    parameters.emplace_back(type);
-    return save.Query<UnlockedAsset>("SELECT * FROM unlocked_asset WHERE asset_id IN " +
-                                         DBExtensions::ParameterList(ids.size()) + " AND asset_type = ?",
-                                     parameters);
+/// Adds those unlocked with that type that the save refused, after its rows; among `ids` when there are any.
+std::vector<UnlockedAsset> WithUnsaved(std::vector<UnlockedAsset> saved, AssetType type,
+                                       std::span<const std::string> ids = {}) {
+    for (const UnlockedAsset& unsaved : UnsavedChanges::Current().Unlocks()) {
+        if (unsaved.asset_type == type && (ids.empty() || std::ranges::find(ids, unsaved.asset_id) != ids.end())) {
+            saved.push_back(unsaved);
+        }
+    }
+    return saved;
 }
 
-void InsertUnlockedAsset(Engine::Database& save, const std::string& id, AssetType type) {
-    save.Execute("INSERT INTO unlocked_asset (asset_id, asset_type, date) VALUES (?, ?, ?)",
-                 {id, type, DBExtensions::SaveDateNow()});
+std::vector<UnlockedAsset> UnlockedAmong(Engine::Database& save, std::span<const std::string> ids, AssetType type) {
+    if (ids.empty()) return {};
+    Engine::SqlParameters parameters(ids.begin(), ids.end());
+    parameters.emplace_back(type);
+    return WithUnsaved(save.Query<UnlockedAsset>("SELECT * FROM unlocked_asset WHERE asset_id IN " +
+                                                     DBExtensions::ParameterList(ids.size()) + " AND asset_type = ?",
+                                                 parameters),
+                       type, ids);
+}
+
+UnlockedAsset UnlockedNow(const std::string& id, AssetType type) {
+    return {.asset_id = id, .asset_type = type, .date = DBExtensions::SaveDateNow()};
+}
+
+void InsertRows(Engine::Database& save, std::span<const UnlockedAsset> assets, Engine::OnConflict onConflict) {
+    save.RunInTransaction([&] {
+        for (UnlockedAsset asset : assets) save.Insert(asset, onConflict);
+    });
 }
 
 }  // namespace
 
 bool VorlinDB::IsUnlockedAsset(std::string_view asset_id) {
-    return Saves().QueryValue("SELECT EXISTS(SELECT 1 FROM unlocked_asset WHERE asset_id = ?)", {asset_id}).As<bool>();
+    return UnsavedChanges::Current().HoldsUnlock(asset_id) ||
+           Saves().QueryValue("SELECT EXISTS(SELECT 1 FROM unlocked_asset WHERE asset_id = ?)", {asset_id}).As<bool>();
 }
 
 int VorlinDB::GetUnlockedAssetCount(AssetType type) {
-    return Saves().QueryValue("SELECT COUNT(*) FROM unlocked_asset WHERE asset_type = ?", {type}).As<int>();
+    const auto unsaved = std::ranges::count(UnsavedChanges::Current().Unlocks(), type, &UnlockedAsset::asset_type);
+    return Saves().QueryValue("SELECT COUNT(*) FROM unlocked_asset WHERE asset_type = ?", {type}).As<int>() +
+           static_cast<int>(unsaved);
 }
 
 std::vector<UnlockedAsset> VorlinDB::GetUnlockedAssets(AssetType type) {
-    return Saves().Query<UnlockedAsset>("SELECT * FROM unlocked_asset WHERE asset_type = ?", {type});
+    return WithUnsaved(Saves().Query<UnlockedAsset>("SELECT * FROM unlocked_asset WHERE asset_type = ?", {type}), type);
 }
 
 std::vector<std::string> VorlinDB::GetUnlockedGemIds() {
@@ -61,15 +84,20 @@ std::vector<std::string> VorlinDB::UnlockAssets(std::span<const std::string> ids
     std::set<std::string> known;
     for (const UnlockedAsset& asset : UnlockedAmong(Saves(), ids, type)) known.insert(asset.asset_id);
 
-    std::vector<std::string> added;
-    Saves().RunInTransaction([&] {
-        for (const std::string& id : ids) {
-            if (known.contains(id)) continue;
-            InsertUnlockedAsset(Saves(), id, type);
-            added.push_back(id);
-        }
-    });
-    return added;
+    std::vector<UnlockedAsset> added;
+    for (const std::string& id : ids) {
+        if (!known.contains(id)) added.push_back(UnlockedNow(id, type));
+    }
+    if (added.empty()) return {};
+    UnsavedChanges& unsaved = UnsavedChanges::Current();
+    unsaved.Save(
+        "The unlocking of '" + Engine::Strings::Join(AssetIdsOf(added), "', '") + "'",
+        [&] { InsertRows(Saves(), added, Engine::OnConflict::Fail); }, [&] { unsaved.KeepUnlocks(added); });
+    return AssetIdsOf(added);
+}
+
+void VorlinDB::InsertUnlockedAssets(std::span<const UnlockedAsset> assets) {
+    InsertRows(Saves(), assets, Engine::OnConflict::Ignore);
 }
 
 std::vector<std::string> VorlinDB::UnlockGems(const std::vector<std::string>& gems) {
@@ -93,7 +121,9 @@ std::vector<std::string> VorlinDB::UnlockDrawing(std::string drawing) {
 void VorlinDB::UnlockAssetForMigration(std::span<const AssetMigrationPayload> assets) {
     Saves().RunInTransaction([&] {
         for (const AssetMigrationPayload& asset : assets) {
-            if (!IsUnlockedAsset(asset.id)) InsertUnlockedAsset(Saves(), asset.id, asset.assetType);
+            if (IsUnlockedAsset(asset.id)) continue;
+            UnlockedAsset unlocked = UnlockedNow(asset.id, asset.assetType);
+            Saves().Insert(unlocked);
         }
     });
 }

@@ -1,14 +1,15 @@
 #include "app/data/records/Creation.hpp"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/data/config/Facade.hpp"
 #include "app/data/database/DBExtensions.hpp"
-#include "app/data/database/UnsavedCreations.hpp"
+#include "app/data/database/UnsavedChanges.hpp"
 #include "app/data/database/VorlinDB.hpp"
-#include "app/data/messages/SaveNotices.hpp"
 #include "app/data/records/ByNumbers.hpp"
 #include "app/data/records/Drawing.hpp"
 #include "engine/data/Guid.hpp"
@@ -152,28 +153,22 @@ void Creation::Save(std::span<const std::string> entries, int count) {
 }
 
 void Creation::Store(void (*update)(const Creation&)) {
-    auto& unsaved = UnsavedCreations::Current();
+    auto& unsaved = UnsavedChanges::Current();
+    // A creation made again in the place of a deleted one, such as a calendar day's or a colour model's.
+    if (awaitsInsertion_ && unsaved.Holds(id) && !unsaved.Find(id)) replacesRow_ = true;
     // This change is newer than any kept of the creation, since every screen read the creation as it was kept.
     unsaved.Forget(id);
-    try {
-        while (UnsavedCreations::Change* pending = unsaved.First()) {
-            pending->creation.Write(pending->update);
-            const std::string written = pending->creation.id;
-            unsaved.Forget(written);
-        }
-        Write(update);
-        SaveNotices::RearmRefusedWrites();
-    } catch (const Engine::DatabaseError& failure) {
-        Log::Error("The creation '{}' could not be saved: {}", id, failure.what());
-        unsaved.Keep({.creation = *this, .update = update, .deletes = update == RemoveRow});
-        SaveNotices::Post(SaveNotices::ForRefusedWrite(failure));
-    }
+    unsaved.Save(
+        fmt::format("The creation '{}'", id), [&] { Write(update); },
+        [&] { unsaved.Keep({.creation = *this, .update = update, .deletes = update == RemoveRow}); });
 }
 
 void Creation::Write(void (*update)(const Creation&)) {
     if (!awaitsInsertion_) return update(*this);
+    if (replacesRow_) VorlinDB::RemoveCreation(id);
     VorlinDB::InsertCreation(*this);
     awaitsInsertion_ = false;
+    replacesRow_ = false;
 }
 
 int Creation::ComputeTotalProgress() const {

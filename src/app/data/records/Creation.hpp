@@ -21,9 +21,9 @@ namespace Pelmar::Vorlin {
 /// creation has the id of the colour model that it paints.
 ///
 /// A change that the database refuses, as on a full disk, is logged as an error, leaves the row as it was and tells the
-/// player once. The change is kept in memory (`UnsavedCreations`), where every query of the save's creations finds it,
-/// and every later save of a creation writes it first; so play goes on from what the player last saw, whichever screen
-/// opens the creation, and nothing is lost once the disk takes a save again, unless the game ends before.
+/// player once. The change is kept in memory (`UnsavedChanges`), where every query of the save's creations finds it,
+/// and every later save writes it first; so play goes on from what the player last saw, whichever screen opens the
+/// creation, and nothing is lost once the disk takes a save again, unless the game ends before.
 class Creation final : public Gameplay::Vorlin::ACreation {
 public:
     static constexpr std::string_view kTable = "Creation";
@@ -97,6 +97,9 @@ private:
     Gameplay::Vorlin::DrawingModelPtr FetchDrawingModel() const override;
     Gameplay::Vorlin::ColorModelPtr FetchColorModel() const override;
 
+    /// It writes the changes that it holds.
+    friend class UnsavedChanges;
+
     static CreationPtr Inserted(CreationPtr creation);
     /// Writes the changes that the save refused before, then this one, and keeps this one when the save refuses it.
     void Store(void (*update)(const Creation&));
@@ -106,6 +109,9 @@ private:
 
     mutable DrawingPtr drawing_;
     bool awaitsInsertion_ = false;
+    /// The row to insert takes the place of one that lies in the save still, of a creation of the same id whose
+    /// deletion the save refused.
+    bool replacesRow_ = false;
 };
 
 }  // namespace Pelmar::Vorlin
