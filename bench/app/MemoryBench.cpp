@@ -189,8 +189,8 @@ double FloodTheLinks() {
         for (int frame = 1; frame <= frames; ++frame) {
             // As the window takes them: all that have arrived, at the start of a frame.
             for (; sent < frame * kLinksASecond * kFloodSeconds / frames; ++sent) {
-                if (const auto refused = Social::LinkCheck::Refusal(each)) {
-                    Log::Warning("The link of a later launch is refused: {}", *refused);
+                if (const auto refusal = Social::LinkCheck::Refusal(each)) {
+                    Log::Warning("The link of a later launch is refused: {}", *refusal);
                 } else {
                     links.Raise(each);
                 }
