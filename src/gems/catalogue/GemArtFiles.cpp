@@ -67,7 +67,8 @@ SpritesByName LoadEmbosses() {
 
     SpritesByName sprites;
     for (const auto& [name, rect] : (*index)["sprites"].Members()) {
-        const auto number = [&rect = rect](std::size_t at) { return rect[at].AsFloat(); };
+        const Engine::Json& box = rect;
+        const auto number = [&box](std::size_t at) { return box[at].AsFloat(); };
         auto sprite = Engine::Sprite::Create(atlas, {number(0), number(1), number(2), number(3)},
                                              (*index)["pixelsPerUnit"].AsFloat());
         sprite->SetName(name);
