@@ -163,6 +163,22 @@ private:
     double redrawn_ = 0;
 };
 
+/// Two seconds of frames, each changed one drawn as the window draws it: "redrawn_fraction" is the share of the
+/// screen's pixels drawn again in a frame, on average.
+void MeasureRedrawnShare(benchmark::State& state, Testing::HeadlessApp& app) {
+    RedrawnShare share;
+    share.DrawChanges();
+    share.Take();
+    int frames = 0;
+    for (auto _ : state) {
+        for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
+            app.Step();
+            share.DrawChanges();
+        }
+        state.counters["redrawn_fraction"] = share.Take() / frames;
+    }
+}
+
 /// Two seconds of the gem collection, after five to settle, with two gems of each cut owned: the first rows show a few
 /// turning gems. Each changed frame is drawn as the window draws it; "redrawn_fraction" is the share of the screen's
 /// pixels drawn again in a frame, on average.
@@ -182,17 +198,7 @@ void UIScreenWithTurningGems(benchmark::State& state) {
     app.Settle();
     app.Advance(5);
 
-    RedrawnShare share;
-    share.DrawChanges();
-    share.Take();
-    int frames = 0;
-    for (auto _ : state) {
-        for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
-            app.Step();
-            share.DrawChanges();
-        }
-        state.counters["redrawn_fraction"] = share.Take() / frames;
-    }
+    MeasureRedrawnShare(state, app);
 }
 BENCHMARK(UIScreenWithTurningGems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -206,17 +212,7 @@ void IdleBoardWithTheHand(benchmark::State& state) {
     player.PaintSome(40);
     // The hand comes after five quiet seconds, and taps the tray's gem over and over.
     app.Advance(7);
-    RedrawnShare share;
-    share.DrawChanges();
-    share.Take();
-    int frames = 0;
-    for (auto _ : state) {
-        for (frames = 0; frames < RoundToInt(2 / Testing::HeadlessGame::kFrameSeconds); ++frames) {
-            app.Step();
-            share.DrawChanges();
-        }
-        state.counters["redrawn_fraction"] = share.Take() / frames;
-    }
+    MeasureRedrawnShare(state, app);
 }
 BENCHMARK(IdleBoardWithTheHand)->Unit(benchmark::kMillisecond)->Iterations(3);
 

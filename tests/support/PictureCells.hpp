@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/screens/cells/VorlinViewCell.hpp"
+#include "app/screens/library/LibraryCollectionView.hpp"
+#include "app/screens/library/LibraryVorlinCollectionView.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "engine/interface/images/RawImage.hpp"
 #include "engine/text/labels/Label.hpp"
@@ -20,6 +22,18 @@ inline Vorlin::VorlinViewCell& At(const UI::UICollectionView& list, int item) {
     auto* cell = dynamic_cast<Vorlin::VorlinViewCell*>(list.VisibleCellAt({0, item}));
     if (!cell) throw std::runtime_error("There is no picture cell for item " + std::to_string(item));
     return *cell;
+}
+
+/// The cell of that picture in the library's row, brought into view.
+inline Vorlin::VorlinViewCell& InLibraryRow(Vorlin::LibraryCollectionView& list, int row, const std::string& picture) {
+    list.AnimateTo({row, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+    auto& strip = *list.VisibleCellAt({row, 1})->Owner().FindInChildren<Vorlin::LibraryVorlinCollectionView>();
+    for (int item = 0; item < strip.dataSource->NumberOfItemsInSection(strip, 0); ++item) {
+        if (strip.GetDrawing({0, item}) != picture) continue;
+        strip.AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
+        return At(strip, item);
+    }
+    throw std::runtime_error("No strip shows " + picture);
 }
 
 /// The file name of the preview, such as "fox_001.jpg"; empty when none shows.

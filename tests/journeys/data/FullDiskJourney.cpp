@@ -51,15 +51,7 @@ protected:
     static Vorlin::LibraryCollectionView& List() { return Get<Vorlin::LibraryCollectionView>(); }
 
     static Vorlin::VorlinViewCell& LibraryCell(const std::string& picture) {
-        List().AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
-        auto& strip =
-            *List().VisibleCellAt({kFlowersRow, 1})->Owner().FindInChildren<Vorlin::LibraryVorlinCollectionView>();
-        for (int item = 0; item < strip.dataSource->NumberOfItemsInSection(strip, 0); ++item) {
-            if (strip.GetDrawing({0, item}) != picture) continue;
-            strip.AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
-            return PictureCells::At(strip, item);
-        }
-        throw std::runtime_error("No strip shows " + picture);
+        return PictureCells::InLibraryRow(List(), kFlowersRow, picture);
     }
 
     /// Such as "1 / 30".

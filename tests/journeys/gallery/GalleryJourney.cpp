@@ -29,16 +29,7 @@ protected:
     static constexpr int kFlowersRow = 2;
 
     static Vorlin::VorlinViewCell& LibraryCell(const std::string& picture) {
-        auto& list = Get<Vorlin::LibraryCollectionView>();
-        list.AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
-        auto& strip =
-            *list.VisibleCellAt({kFlowersRow, 1})->Owner().FindInChildren<Vorlin::LibraryVorlinCollectionView>();
-        for (int item = 0; item < strip.dataSource->NumberOfItemsInSection(strip, 0); ++item) {
-            if (strip.GetDrawing({0, item}) != picture) continue;
-            strip.AnimateTo({0, item}, UI::UICollectionView::TargetPosition::Center, 0);
-            return PictureCells::At(strip, item);
-        }
-        throw std::runtime_error("No strip shows " + picture);
+        return PictureCells::InLibraryRow(Get<Vorlin::LibraryCollectionView>(), kFlowersRow, picture);
     }
 
     static Vorlin::MyGalleryViewController& Gallery() { return *FindScreen<Vorlin::MyGalleryViewController>(); }
