@@ -190,35 +190,36 @@ WindowChange Gpu::DrawToWindow(const DrawList& list, Viewport viewport, PixelSiz
         return {};
     }
 
-    UpdateKeptFrame(list, viewport.size, changed);
     std::vector<Viewport> parts;
     for (const Rect& part : changed.Parts()) {
         const Viewport pixels = PixelsAround(part, viewport.size);
         if (!IsEmpty(pixels)) parts.push_back({viewport.x + pixels.x, viewport.y + pixels.y, pixels.size});
     }
     resources_->windowFrames.Add(windowSize, std::move(parts));
-    CopyKeptFrame(viewport, windowSize, backBufferAge);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (std::optional<std::vector<Viewport>> missing = resources_->windowFrames.MissingFrom(backBufferAge)) {
+        // The back buffer holds an earlier frame: what it lacks is drawn straight into it, which spares drawing the
+        // parts elsewhere and copying them over, and the renderer's flush between the two.
+        resources_->keptFrameCurrent = false;
+        for (Viewport& part : *missing) part = {part.x - viewport.x, part.y - viewport.y, part.size};
+        DrawParts(list, viewport, *missing);
+    } else {
+        UpdateKeptFrame(list, viewport.size, changed);
+        CopyKeptFrame(viewport, windowSize);
+    }
     return {false, resources_->windowFrames.Latest()};
 }
 
-void Gpu::CopyKeptFrame(Viewport viewport, PixelSize windowSize, int backBufferAge) {
-    const std::optional<std::vector<Viewport>> missing = resources_->windowFrames.MissingFrom(backBufferAge);
+void Gpu::CopyKeptFrame(Viewport viewport, PixelSize windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (!missing && viewport.size != windowSize) ClearViewport({0, 0, windowSize}, Color::Black(), true);
+    if (viewport.size != windowSize) ClearViewport({0, 0, windowSize}, Color::Black(), true);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resources_->framebuffer.Name());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realize(*resources_->keptFrame),
                            0);
-    const auto copy = [&](const Viewport& part) {
-        const int fromX = part.x - viewport.x, fromY = part.y - viewport.y;
-        glBlitFramebuffer(fromX, fromY, fromX + part.size.width, fromY + part.size.height, part.x, part.y,
-                          part.x + part.size.width, part.y + part.size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    };
-    if (missing) {
-        std::ranges::for_each(*missing, copy);
-    } else {
-        copy(viewport);
-    }
+    glBlitFramebuffer(0, 0, viewport.size.width, viewport.size.height, viewport.x, viewport.y,
+                      viewport.x + viewport.size.width, viewport.y + viewport.size.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
@@ -251,22 +252,28 @@ float Gpu::UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedPa
     }
     if (changed.IsEmpty()) return 0;
 
-    glViewport(0, 0, size.width, size.height);
+    std::vector<Viewport> parts;
+    for (const Rect& part : changed.Parts()) parts.push_back(PixelsAround(part, size));
+    const double drawnPixels = DrawParts(list, whole, parts);
+    return static_cast<float>(std::min(drawnPixels / (static_cast<double>(size.width) * size.height), 1.0));
+}
+
+double Gpu::DrawParts(const DrawList& list, Viewport viewport, std::span<const Viewport> parts) {
+    glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     Upload(list);
     std::vector<Viewport>& covers = resources_->covers;
     covers.clear();
     for (const DrawCommand& command : list.commands) {
-        covers.push_back(PixelsAround(DrawListComparer::CoverOf(list, command), size));
+        covers.push_back(PixelsAround(DrawListComparer::CoverOf(list, command), viewport.size));
     }
     double drawnPixels = 0;
-    for (const Rect& part : changed.Parts()) {
-        const Viewport pixels = PixelsAround(part, size);
-        if (IsEmpty(pixels)) continue;
-        drawnPixels += static_cast<double>(pixels.size.width) * pixels.size.height;
-        ClearViewport(pixels, list.background.ToColor(), false);
-        DrawCommands(list, whole, &pixels);
+    for (const Viewport& part : parts) {
+        if (IsEmpty(part)) continue;
+        drawnPixels += static_cast<double>(part.size.width) * part.size.height;
+        ClearViewport({viewport.x + part.x, viewport.y + part.y, part.size}, list.background.ToColor(), false);
+        DrawCommands(list, viewport, &part);
     }
-    return static_cast<float>(std::min(drawnPixels / (static_cast<double>(size.width) * size.height), 1.0));
+    return drawnPixels;
 }
 
 void Gpu::DrawAndFinish(const DrawList& list, PixelSize size) {

@@ -61,10 +61,13 @@ private:
     void DrawCommands(const DrawList& list, Viewport viewport, const Viewport* part);
     /// Into the kept picture, which is bound; the list must be prepared.
     float UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedParts& changed);
+    /// Into the bound framebuffer, where the list fills `viewport`: each part cleared and drawn again, in the
+    /// viewport's pixels. Gives the pixels drawn. The list must be prepared.
+    double DrawParts(const DrawList& list, Viewport viewport, std::span<const Viewport> parts);
     void BindTextures(const DrawList& list, const DrawCommand& command);
     void DrawInto(unsigned textureName, const DrawList& list, PixelSize size);
-    /// From the kept picture into the window's back buffer, all that it lacks of this frame.
-    void CopyKeptFrame(Viewport viewport, PixelSize windowSize, int backBufferAge);
+    /// From the kept picture into the window's back buffer, whole.
+    void CopyKeptFrame(Viewport viewport, PixelSize windowSize);
     void FreeUnused();
 
     std::unique_ptr<Resources> resources_;
