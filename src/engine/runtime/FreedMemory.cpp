@@ -9,6 +9,7 @@ FreedMemory& FreedMemory::Current() {
 }
 
 FreedMemory::FreedMemory() {
+    KeepLargeBlocksApart();
     Runtime::On(Phase::EndOfFrame).Subscribe(*this, [this] {
         if (framesToWait_ > 0 && --framesToWait_ == 0) ReturnFreePages();
     });

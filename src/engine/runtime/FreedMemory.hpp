@@ -6,7 +6,8 @@ namespace Pelmar::Engine {
 
 /// Hands the memory that the game has freed back to the system. The allocator keeps what is freed for later
 /// allocations, scattered between the blocks still in use, so a process that built and dropped a large scene would
-/// otherwise stay as large as it once was.
+/// otherwise stay as large as it once was. The runtime makes it first, so that it also sets how the allocator keeps
+/// large blocks before any is made.
 class FreedMemory final : public Object {
 public:
     static FreedMemory& Current();
@@ -22,6 +23,8 @@ private:
 
     /// The platform's allocator returns its free pages, as far as it can.
     static void ReturnFreePages();
+    /// The platform's allocator maps large blocks apart from its heaps, each given back whole when freed.
+    static void KeepLargeBlocksApart();
 
     int framesToWait_ = 0;
 };

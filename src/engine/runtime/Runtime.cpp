@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Time.hpp"
 #include "engine/runtime/TypeName.hpp"
@@ -74,6 +75,7 @@ Runtime::Runtime() {
     if (current_) throw std::logic_error("A runtime already exists");
     current_ = this;
     Get<FrameClock>();
+    Get<FreedMemory>();
 }
 
 Runtime::~Runtime() {
