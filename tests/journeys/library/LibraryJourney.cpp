@@ -13,6 +13,8 @@
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/interface/controls/Button.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
 #include "support/GameScreenTest.hpp"
@@ -117,6 +119,33 @@ TEST_F(LibraryJourney, APictureFromItsRowIsPaintedToTheEndAndItsGemsAreCollected
     EXPECT_EQ(RowCounter(kFlowersRow), "1 / 30");
     EXPECT_EQ(PictureCells::Mark(PictureCell(kFlowersRow, kSmallPicture)), "1 / 3");
     EXPECT_GT(FindAll<UI::TabBarItem>().at(1)->GetBadge().Value(), 0);
+}
+
+TEST_F(LibraryJourney, ATapPastTheEdgeOfTheScreenOpensNoSecondGame) {
+    Launch();
+    Tap(PictureCell(kFlowersRow, kSmallPicture));
+    WaitForScreen<Vorlin::MultipleVorlinSelectionViewController>();
+    Settle();
+    // The next colour model's card stands partly past the edge, beyond the catcher of the opening's touches.
+    std::vector<Vec2> pictures;
+    for (const auto* button : FindAll<Engine::Button>()) {
+        if (button->Owner().Name() == "ImageButton") pictures.push_back(CenterOf(*button));
+    }
+    std::ranges::sort(pictures, {}, &Vec2::x);
+    ASSERT_GE(pictures.size(), 2u);
+    ASSERT_GT(pictures[1].x, Engine::Screen::SizeInPoints().x / 2);
+
+    TapLabel("Color Vorlin 1");
+    Tap(pictures[1]);
+    player.WaitForGame();
+    EXPECT_EQ(std::ranges::count_if(UI::ScreenKeeper::Current().Screens(),
+                                    [](const UI::UIViewController* screen) {
+                                        return dynamic_cast<const Vorlin::GameViewController*>(screen) &&
+                                               !screen->IsDismissed();
+                                    }),
+              1);
+    player.GoBack();
+    EXPECT_FALSE(Player::IsInGame());
 }
 
 TEST_F(LibraryJourney, ALinkOpensTheCalendarAtTheLaunchAndWhileTheGameRunsButNeverDuringAGame) {
