@@ -4,6 +4,7 @@
 #include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
 #include "app/screens/banners/BannerCollectionView.hpp"
 #include "app/screens/calendar/DateGridViewController.hpp"
+#include "app/screens/grid/CategoryGridView.hpp"
 #include "app/screens/grid/CategoryGridViewController.hpp"
 #include "app/screens/library/LibraryCollectionCategoryViewCell.hpp"
 #include "app/screens/library/LibraryCollectionTitleViewCell.hpp"
@@ -78,6 +79,24 @@ protected:
         Settle();
     }
 
+    /// The middle of the variants popup's first card.
+    static Vec2 FirstColourModel() {
+        std::vector<Vec2> cards;
+        for (const auto* button : FindAll<Engine::Button>()) {
+            if (button->Owner().Name() == "ImageButton") cards.push_back(CenterOf(*button));
+        }
+        if (cards.empty()) throw std::runtime_error("The variants popup shows no card");
+        return std::ranges::min(cards, {}, &Vec2::x);
+    }
+
+    template <class Screen>
+    static int OpenScreens() {
+        return static_cast<int>(
+            std::ranges::count_if(UI::ScreenKeeper::Current().Screens(), [](const UI::UIViewController* screen) {
+                return dynamic_cast<const Screen*>(screen) && !screen->IsDismissed();
+            }));
+    }
+
     void Follow(const std::string& link) {
         Engine::Runtime::Get<Engine::DeepLinks>().Activated.Raise(link);
         Settle();
@@ -138,14 +157,42 @@ TEST_F(LibraryJourney, ATapPastTheEdgeOfTheScreenOpensNoSecondGame) {
     TapLabel("Color Vorlin 1");
     Tap(pictures[1]);
     player.WaitForGame();
-    EXPECT_EQ(std::ranges::count_if(UI::ScreenKeeper::Current().Screens(),
-                                    [](const UI::UIViewController* screen) {
-                                        return dynamic_cast<const Vorlin::GameViewController*>(screen) &&
-                                               !screen->IsDismissed();
-                                    }),
-              1);
+    EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 1);
     player.GoBack();
     EXPECT_FALSE(Player::IsInGame());
+}
+
+TEST_F(LibraryJourney, TwoQuickTapsOnWhatOpensAScreenOpenItOnce) {
+    Launch();
+    Vorlin::PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
+    // Each gap, in frames, between the two taps; later, the second tap lands on the screen that the first opened.
+    for (const int frames : {0, 1, 3, 10}) {
+        SCOPED_TRACE(frames);
+        const auto twice = [&](Vec2 at) {
+            Tap(at);
+            Step(frames);
+            Tap(at);
+        };
+        List().AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+        Step();
+        twice(CenterOf(*List().VisibleCellAt({kFlowersRow, 0})));
+        Settle();
+        EXPECT_EQ(OpenScreens<Vorlin::CategoryGridViewController>(), 1);
+        Tap(Get<Vorlin::CategoryGridView>().BackButton());
+        Settle();
+        ASSERT_EQ(OpenScreens<Vorlin::CategoryGridViewController>(), 0);
+
+        twice(CenterOf(PictureCell(kFlowersRow, kSmallPicture)));
+        Settle();
+        EXPECT_EQ(OpenScreens<Vorlin::MultipleVorlinSelectionViewController>(), 1);
+        twice(FirstColourModel());
+        player.WaitForGame();
+        EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 1);
+        player.GoBack();
+        EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 0);
+        CloseByCross();
+        ASSERT_EQ(OpenScreens<Vorlin::MultipleVorlinSelectionViewController>(), 0);
+    }
 }
 
 TEST_F(LibraryJourney, ALinkOpensTheCalendarAtTheLaunchAndWhileTheGameRunsButNeverDuringAGame) {
