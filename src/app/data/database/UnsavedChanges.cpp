@@ -75,4 +75,17 @@ void UnsavedChanges::KeepUnlocks(std::span<const UnlockedAsset> unlocks) {
     }
 }
 
+const Engine::Bytes* UnsavedChanges::PreviewAt(std::string_view path) const {
+    const auto found = previews_.find(path);
+    return found == previews_.end() ? nullptr : &found->second;
+}
+
+void UnsavedChanges::KeepPreview(const std::string& path, Engine::Bytes jpeg) {
+    previews_.insert_or_assign(path, std::move(jpeg));
+}
+
+void UnsavedChanges::ForgetPreview(std::string_view path) {
+    if (const auto found = previews_.find(path); found != previews_.end()) previews_.erase(found);
+}
+
 }  // namespace Pelmar::Vorlin
