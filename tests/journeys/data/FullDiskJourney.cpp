@@ -164,6 +164,33 @@ TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPainted
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
 }
 
+TEST_F(FullDiskJourney, APreviewThatTheFullDiskRefusedIsWrittenByTheNextSave) {
+    OpenFreeCreationGrid(kSmallPicture);
+    Tap(GridCell());
+    player.WaitForGame();
+    const Vorlin::CreationPtr creation = Player::Game().GetCreation();
+    player.PaintSome(2);
+    player.GoBack();
+    const auto before = Engine::Files::ReadBytes(creation->SavePath());
+    ASSERT_TRUE(before);
+    {
+        const FullDisk full;
+        ContinueFromGrid();
+        player.PaintSome(3);
+        player.GoBack();
+        CloseByCross();
+    }
+    ASSERT_EQ(Engine::Files::ReadBytes(creation->SavePath()), before);
+    // Another picture is saved once the disk has room.
+    Open(ByNumbersCreation(kMagicPicture));
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_NE(Engine::Files::ReadBytes(creation->SavePath()), before);
+    log.TakeErrors();
+}
+
 TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {
     OpenFreeCreationGrid(kSmallPicture);
     Tap(GridCell());
