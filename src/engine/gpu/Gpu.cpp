@@ -250,7 +250,6 @@ float Gpu::UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedPa
         Execute(list, whole);
         return 1;
     }
-    if (changed.IsEmpty()) return 0;
 
     std::vector<Viewport> parts;
     for (const Rect& part : changed.Parts()) parts.push_back(PixelsAround(part, size));
@@ -259,6 +258,7 @@ float Gpu::UpdateKeptFrame(const DrawList& list, PixelSize size, const ChangedPa
 }
 
 double Gpu::DrawParts(const DrawList& list, Viewport viewport, std::span<const Viewport> parts) {
+    if (std::ranges::all_of(parts, IsEmpty)) return 0;
     glViewport(viewport.x, viewport.y, viewport.size.width, viewport.size.height);
     Upload(list);
     std::vector<Viewport>& covers = resources_->covers;
