@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "desktop/support/DesktopTest.hpp"
@@ -134,6 +136,47 @@ TEST_F(WindowJourney, TheFirstLaunchIsPlayedWithTheMouseAndTheWindowClosesCleanl
     EXPECT_EQ(CloseGame(*game, window), 0);
     EXPECT_THAT(Complaints(), ::testing::IsEmpty());
     EXPECT_THAT(ReadFile(Folder("data") / "preferences.json"), ::testing::ContainsRegex(R"("TUTO_PLAYED": *"?1)"));
+}
+
+TEST_F(WindowJourney, AWidenedWindowShowsTheWholeScreenBetweenBlackBars) {
+    std::ofstream(Folder("data") / "preferences.json") << R"({"TUTO_PLAYED":1})";
+    const auto game = StartGame(VORLIN_GAME, Folder("elsewhere"));
+    const Window window = Display().WaitForWindowOf(game->Pid(), 20s);
+    // The library, once its pictures have come.
+    std::this_thread::sleep_for(4s);
+    const WindowCapture before = Display().Capture(window);
+    ASSERT_GT(before.width, 0);
+
+    // As tall as before, the screen keeps its size and stands in the middle.
+    constexpr int kWider = 200;
+    Display().Resize(window, before.width + kWider, before.height);
+    const auto black = [](const WindowCapture::Rgb& pixel) { return pixel.r + pixel.g + pixel.b < 30; };
+    const auto same = [](const WindowCapture::Rgb& one, const WindowCapture::Rgb& other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < 30;
+    };
+    int barPixels = 0, blackBarPixels = 0, screenPixels = 0, sameScreenPixels = 0;
+    const bool shown = WaitForScreen(
+        window,
+        [&](const WindowCapture& after) {
+            if (after.width != before.width + kWider || after.height != before.height) return false;
+            barPixels = blackBarPixels = screenPixels = sameScreenPixels = 0;
+            for (int y = 0; y < after.height; y += 2) {
+                for (int x = 0; x < kWider / 2 - 2; x += 2) {
+                    ++barPixels;
+                    blackBarPixels += black(after.At(x, y)) && black(after.At(after.width - 1 - x, y));
+                }
+                for (int x = 0; x < before.width; x += 2) {
+                    ++screenPixels;
+                    sameScreenPixels += same(after.At(kWider / 2 + x, y), before.At(x, y));
+                }
+            }
+            // The banner may have moved on meanwhile.
+            return blackBarPixels == barPixels && sameScreenPixels > screenPixels * 0.9;
+        },
+        10s);
+    EXPECT_TRUE(shown) << blackBarPixels << " of " << barPixels << " bar pixels black, " << sameScreenPixels << " of "
+                       << screenPixels << " of the screen as before";
+    EXPECT_EQ(CloseGame(*game, window), 0);
 }
 
 }  // namespace Pelmar::Testing

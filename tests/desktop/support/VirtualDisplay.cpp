@@ -163,6 +163,11 @@ void VirtualDisplay::Close(WindowId window) {
     XFlush(display);
 }
 
+void VirtualDisplay::Resize(WindowId window, int width, int height) {
+    XResizeWindow(connection_->display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(connection_->display);
+}
+
 void VirtualDisplay::Click(WindowId window, WindowPoint point) {
     const std::string id = std::to_string(window);
     RunMouse({"mousemove", "--window", id, std::to_string(point.x), std::to_string(point.y), "sleep", kDragStepSeconds,

@@ -55,6 +55,8 @@ public:
     WindowCapture Capture(WindowId window);
     /// As the close button of a window's frame does.
     void Close(WindowId window);
+    /// As a person drags its frame's corner.
+    void Resize(WindowId window, int width, int height);
 
     /// These press the left button, as a finger touches.
     void Click(WindowId window, WindowPoint point);

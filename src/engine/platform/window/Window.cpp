@@ -106,8 +106,10 @@ void Window::Open(const std::string& title, PixelSize size) {
 
 void Window::Present() {
     const FrameRecorder& recorder = FrameRecorder::Current();
-    if (shownRevision_ == recorder.Revision()) return;
-    const ChangedParts changed = recorder.ChangedSince(shownRevision_);
+    if (shownRevision_ == recorder.Revision() && framesToDrawWhole_ == 0) return;
+    const ChangedParts changed =
+        framesToDrawWhole_ > 0 ? ChangedParts::Everything() : recorder.ChangedSince(shownRevision_);
+    framesToDrawWhole_ = std::max(framesToDrawWhole_ - 1, 0);
     shownRevision_ = recorder.Revision();
     const PixelSize pixels = SizeInPixels();
     // Shown in parts, the back buffer keeps the frame; a swap may leave it with anything.

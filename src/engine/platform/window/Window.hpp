@@ -27,8 +27,8 @@ public:
     /// Shows the last recorded frame, unless the window shows it already; of a frame that follows the one shown, it
     /// draws only what changed.
     void Present();
-    /// What the window showed has been lost, or no longer fits it: the next frame is drawn whole.
-    void Invalidate() { shownRevision_.reset(); }
+    /// What the window showed has been lost, or no longer fits it: the next frames are drawn whole.
+    void Invalidate() { framesToDrawWhole_ = kFramesToDrawWholeAfterALoss; }
 
     /// False for a context alone.
     bool IsOnDesktop() const { return onDesktop_; }
@@ -59,7 +59,12 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<BackBuffer> backBuffer_;
+    /// Two, as the window system may give the back buffer a new size only at the first frame's swap, after which the
+    /// window would keep what that frame drew at the old size.
+    static constexpr int kFramesToDrawWholeAfterALoss = 2;
+
     std::optional<std::uint64_t> shownRevision_;
+    int framesToDrawWhole_ = 0;
     bool onDesktop_ = false;
     /// The last frame was shown without a swap.
     bool shownInParts_ = false;
