@@ -236,7 +236,7 @@ TEST_P(ASaveThatTheGameMayNotWrite, IsToldAtTheStartAndThePaintingStaysInMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ASaveThatTheGameMayNotWrite, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ItsFolder" : "ItsFile"; });
+                         [](const auto& made) { return made.param ? "ItsFolder" : "ItsFile"; });
 
 }  // namespace
 }  // namespace Pelmar::Testing
