@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/localisation/LocalisationPackageExtensions.hpp"
 #include "engine/culture/Clock.hpp"
 #include "engine/data/Json.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "gems/catalogue/GemInfos.hpp"
 #include "gems/catalogue/Pack.hpp"
 #include "support/AppTest.hpp"
@@ -90,6 +93,20 @@ protected:
             if (card->Data().LevelId == level) return *card;
         }
         throw std::runtime_error("There is no card of level " + std::to_string(level));
+    }
+
+    /// The card of that level, once the carousel has been swiped until its centre is on the screen, as a player does.
+    Vorlin::MyGemsSpecialGemCollectionViewCell& CardInView(int level) {
+        const float half = Engine::Screen::SizeInPoints().x / 2.f;
+        for (int swipe = 0; swipe < 10; ++swipe) {
+            const float x = CenterOf(Card(level)).x;
+            if (std::abs(x) < half * 0.8f) return Card(level);
+            const float y = CenterOf(Card(level)).y;
+            const float step = x > 0 ? -half : half;
+            Drag({step / 2, y}, {step / 2 + step * 0.6f, y}, 0.4f);
+            Settle();
+        }
+        throw std::runtime_error("The card of level " + std::to_string(level) + " cannot be brought into view");
     }
 
     /// Validates the gem popup that is showing, as its button does.

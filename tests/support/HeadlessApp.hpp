@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app/StartGame.hpp"
 #include "app/data/preferences/PlayerProps.hpp"
 #include "app/data/startup/LoadingViewController.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/runtime/FatalError.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/text/labels/Label.hpp"
@@ -122,7 +124,16 @@ public:
 
     /// These touch the screen there, so whatever lies on top gets the tap.
     using HeadlessGame::Tap;
-    void Tap(const Engine::Component& component) { Tap(CenterOf(component)); }
+    /// A player reaches only what the screen shows, so a component whose centre lies off it is a fault of the test.
+    void Tap(const Engine::Component& component) {
+        const Vec2 center = CenterOf(component);
+        const Vec2 half = Engine::Screen::SizeInPoints() / 2.f;
+        if (std::abs(center.x) >= half.x || std::abs(center.y) >= half.y) {
+            throw std::runtime_error(component.Owner().Name() + " lies off the screen, at " + std::to_string(center.x) +
+                                     ", " + std::to_string(center.y));
+        }
+        Tap(center);
+    }
     void TapLabel(std::string_view text) { Tap(Required(FindLabel(text), "label '" + std::string(text) + "'")); }
 
 private:

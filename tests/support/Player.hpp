@@ -127,9 +127,11 @@ public:
         LeaveBy(Game().CompleteView().BtnValidate());
     }
     void GoBack() { LeaveBy(Bar().BackButton()); }
+    /// The tutorial hides the back button and offers its skip button instead.
+    void LeaveTutorial() { LeaveBy(Bar().SkipButton()); }
     void SkipTutorial() {
         WaitForGame();
-        LeaveBy(Bar().SkipButton());
+        LeaveTutorial();
     }
     void PlayTutorial() {
         WaitForGame();

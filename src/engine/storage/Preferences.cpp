@@ -46,13 +46,20 @@ public:
     }
 
 private:
+    /// A write that fails is told once, not at each change, until one succeeds again: the folder may stay read-only or
+    /// full for the whole run.
     void SaveChanges() {
-        if (unsaved_) unsaved_ = !Files::WriteText(path_, values_.Dump()).OrLog();
+        if (!unsaved_) return;
+        const FileResult written = Files::WriteText(path_, values_.Dump());
+        unsaved_ = !written;
+        if (!written && !failing_) written.OrLog();
+        failing_ = !written;
     }
 
     std::string path_ = Paths::Join(Paths::Persistent(), "preferences.json");
     Json values_ = Json::Object();
     bool unsaved_ = false;
+    bool failing_ = false;
 };
 
 PreferenceFile& Stored() {

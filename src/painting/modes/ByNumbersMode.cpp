@@ -30,12 +30,12 @@ void ByNumbersMode::Enable(GameManager& manager) {
     // Once only: the current step points into the list.
     if (steps_.steps.empty()) steps_ = colorModel->GetSteps();
 
-    using EventsManager::RegisterEvent;
-    RegisterEvent<GameStartEvent>(kHandlers, *this, [this](const GameStartEvent&) { NextStep(); });
-    RegisterEvent<BoardGemAddedEvent>(kHandlers, *this, [this](const BoardGemAddedEvent&) { OnGemAdded(); });
-    RegisterEvent<InteractAtBoardEvent>(kHandlers, *this, std::bind_front(&ByNumbersMode::OnInteractAtBoard, this));
-    RegisterEvent<InteractAtShopItemEvent>(kHandlers, *this,
-                                           std::bind_front(&ByNumbersMode::OnInteractAtShopItem, this));
+    manager.ListenToThisGame<GameStartEvent>(kHandlers, *this, [this](const GameStartEvent&) { NextStep(); });
+    manager.ListenToThisGame<BoardGemAddedEvent>(kHandlers, *this, [this](const BoardGemAddedEvent&) { OnGemAdded(); });
+    manager.ListenToThisGame<InteractAtBoardEvent>(kHandlers, *this,
+                                                   std::bind_front(&ByNumbersMode::OnInteractAtBoard, this));
+    manager.ListenToThisGame<InteractAtShopItemEvent>(kHandlers, *this,
+                                                      std::bind_front(&ByNumbersMode::OnInteractAtShopItem, this));
 }
 
 void ByNumbersMode::Disable() {

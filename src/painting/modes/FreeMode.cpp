@@ -20,12 +20,13 @@ void FreeMode::Enable(GameManager& manager) {
     shop_ = dynamic_cast<IScrollableShop*>(manager.GetElement<IShop>());
     Log::Assert(static_cast<bool>(shop_), "Shop is not implementing IScrollableShop, FreeMode can't start.");
 
-    using EventsManager::RegisterEvent;
-    RegisterEvent<ShopItemGrabEvent>(kHandlers, *this, [this](const ShopItemGrabEvent& event) {
+    manager.ListenToThisGame<ShopItemGrabEvent>(kHandlers, *this, [this](const ShopItemGrabEvent& event) {
         manager_->Board().SetFiltersFromType(event.shopItem->GetGemInfos().GetShapeType());
     });
-    RegisterEvent<InteractAtBoardEvent>(kHandlers, *this, std::bind_front(&FreeMode::OnInteractAtBoard, this));
-    RegisterEvent<InteractAtShopItemEvent>(kHandlers, *this, std::bind_front(&FreeMode::OnInteractAtShopItem, this));
+    manager.ListenToThisGame<InteractAtBoardEvent>(kHandlers, *this,
+                                                   std::bind_front(&FreeMode::OnInteractAtBoard, this));
+    manager.ListenToThisGame<InteractAtShopItemEvent>(kHandlers, *this,
+                                                      std::bind_front(&FreeMode::OnInteractAtShopItem, this));
 }
 
 void FreeMode::Disable() {

@@ -119,25 +119,21 @@ void GameManager::CreateMask() {
 
 /// A tray item is hidden for as long as one of its gems is in the player's hand or in the air.
 void GameManager::RegisterHandlers() {
-    EventsManager::RegisterEvent<ShopItemGrabEvent>(kHandlers, *this,
-                                                    [this](Engine::Object* sender, const ShopItemGrabEvent& event) {
-                                                        if (IsFromThisGame(sender)) event.shopItem->Hide();
-                                                    });
-    EventsManager::RegisterEvent<BoardAnimationEvent::Add>(
-        kHandlers, *this, [this](Engine::Object* sender, const BoardAnimationEvent::Add& event) {
-            if (!IsFromThisGame(sender) || event.inProgress != 0 || !event.source) return;
-            if (event.state == AnimationState::Began) {
-                event.source->Hide();
-            } else {
-                event.source->Show(kItemReturnFadeSeconds);
-            }
-        });
-    EventsManager::RegisterEvent<BoardAnimationEvent::Release>(
-        kHandlers, *this, [this](Engine::Object* sender, const BoardAnimationEvent::Release& event) {
-            if (!IsFromThisGame(sender) || event.state != AnimationState::Ended || !event.target) return;
-            event.target->Show();
-            ShopItemExtensions::TryShake(event.target.Get(), false, false);
-        });
+    ListenToThisGame<ShopItemGrabEvent>(kHandlers, *this,
+                                        [](const ShopItemGrabEvent& event) { event.shopItem->Hide(); });
+    ListenToThisGame<BoardAnimationEvent::Add>(kHandlers, *this, [](const BoardAnimationEvent::Add& event) {
+        if (event.inProgress != 0 || !event.source) return;
+        if (event.state == AnimationState::Began) {
+            event.source->Hide();
+        } else {
+            event.source->Show(kItemReturnFadeSeconds);
+        }
+    });
+    ListenToThisGame<BoardAnimationEvent::Release>(kHandlers, *this, [](const BoardAnimationEvent::Release& event) {
+        if (event.state != AnimationState::Ended || !event.target) return;
+        event.target->Show();
+        ShopItemExtensions::TryShake(event.target.Get(), false, false);
+    });
 }
 
 void GameManager::CreateDefaultShop() {

@@ -12,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/events/EventsManager.hpp"
 #include "engine/runtime/Handle.hpp"
 #include "painting/gestures/GestureManager.hpp"
 #include "painting/gestures/IGameGestureDelegate.hpp"
@@ -61,6 +62,16 @@ public:
     /// Whether an event with this sender comes from this game: from the manager, its board or paint engine, or a mode
     /// or gesture handler that it keeps. Two games may be open at once, and each hears only its own.
     bool IsFromThisGame(const Engine::Object* sender) const;
+    /// Registers, in `owner`'s part of `slice`, a handler of the events of type `Event` that this game raises, and of
+    /// no other game's. It takes the event alone.
+    template <Utility::Events::EventType Event, class Handler>
+    void ListenToThisGame(std::string_view slice, const Engine::Object& owner, Handler handler) {
+        EventsManager::RegisterEvent<Event>(slice, owner,
+                                            [game = Handle<GameManager>(this), handler = std::move(handler)](
+                                                Engine::Object* sender, const Event& event) mutable {
+                                                if (game && game->IsFromThisGame(sender)) handler(event);
+                                            });
+    }
 
     /// What it builds is destroyed with `viewport`. Throws, having built nothing, when the drawing is corrupt.
     void Boot(UI::UIView& viewport);

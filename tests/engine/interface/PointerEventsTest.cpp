@@ -74,6 +74,20 @@ TEST_F(PointerEvents, NeitherLiftingElsewhereNorACancelledTouchClicks) {
     EXPECT_EQ(Story(), "exit up ");
 }
 
+TEST_F(PointerEvents, NothingPastTheEdgeOfTheScreenIsTouched) {
+    const Vec2 edge = Screen::SizeInPoints() / 2.f;
+    SceneObject& across = AddBlock(screen, {edge.x, 0}, {200, 100});
+    Listen(across, "", {Down, Click});
+    Tap({edge.x - 50, 0});
+    EXPECT_EQ(Story(), "down click ");
+    Tap({edge.x + 50, 0});
+    EXPECT_EQ(Story(), "");
+    TouchDown({edge.x - 50, 0});
+    Step();
+    TouchUp({edge.x + 50, 0});
+    EXPECT_EQ(Story(), "down ") << "let go outside the window";
+}
+
 TEST_F(PointerEvents, ATargetMayBeDestroyedInTheMiddleOfATouch) {
     Listen(item, "", {BeginDrag, Up, EndDrag});
     item.GetComponent<EventTrigger>()->On(BeginDrag).Subscribe([this](const PointerEvent&) { list.Destroy(); });

@@ -42,7 +42,7 @@ TEST_F(GemCollectionJourney, WonGemsFillTheGaugeWhoseGiftGivesTheSpecialGemToPla
     EXPECT_EQ(Card(2).Data().State, SpecialGemCardState::Locked);
     EXPECT_EQ(Gemdex().NewIds().size(), 2u);
 
-    Tap(Card(1).GiftButton());
+    Tap(CardInView(1).GiftButton());
     Settle();
     auto& popup = Required(FindScreen<Vorlin::GemPopupViewController>());
     const std::string specialGem = Gemdex().Levels().front().gem;
@@ -60,7 +60,7 @@ TEST_F(GemCollectionJourney, WonGemsFillTheGaugeWhoseGiftGivesTheSpecialGemToPla
     EXPECT_FALSE(collection.IsDismissed());
     ExpectGauge(2, SpecialGemCardState::Unlocking, 2);
     EXPECT_EQ(Card(1).Data().State, SpecialGemCardState::Visible);
-    Tap(Card(1).PlayButton());
+    Tap(CardInView(1).PlayButton());
     Settle();
     TapPopupButton();
     EXPECT_EQ(WaitForScreen<Vorlin::CategoryGridViewController>().Mode(),

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -133,6 +134,13 @@ TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPainted
     const int saved = Player::GemCount();
     player.GoBack();
     ASSERT_EQ(SavedGemCount(id), saved);
+    const auto shown = [this] {
+        Advance(0.5f);
+        const auto texture = GridCell().PreviewTexture();
+        return texture ? texture->ReadPixels() : Engine::Bitmap();
+    };
+    const Engine::Bitmap savedPreview = shown();
+    ASSERT_GT(savedPreview.Width(), 0);
 
     int painted = 0;
     {
@@ -143,6 +151,8 @@ TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPainted
         ASSERT_GT(painted, saved);
         player.GoBack();
         CloseByCross();
+        EXPECT_FALSE(std::ranges::equal(shown().Bytes(), savedPreview.Bytes()))
+            << "the cell shows the picture as the player left it";
     }
     ContinueFromGrid();
     EXPECT_EQ(Player::GemCount(), painted) << "the grid found what the disk refused";
@@ -152,6 +162,33 @@ TEST_F(FullDiskJourney, AFreeCreationReopenedFromItsGridGoesOnFromWhatWasPainted
     Relaunch();
     EXPECT_EQ(SavedGemCount(id), painted + 1);
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("could not be saved")));
+}
+
+TEST_F(FullDiskJourney, APreviewThatTheFullDiskRefusedIsWrittenByTheNextSave) {
+    OpenFreeCreationGrid(kSmallPicture);
+    Tap(GridCell());
+    player.WaitForGame();
+    const Vorlin::CreationPtr creation = Player::Game().GetCreation();
+    player.PaintSome(2);
+    player.GoBack();
+    const auto before = Engine::Files::ReadBytes(creation->SavePath());
+    ASSERT_TRUE(before);
+    {
+        const FullDisk full;
+        ContinueFromGrid();
+        player.PaintSome(3);
+        player.GoBack();
+        CloseByCross();
+    }
+    ASSERT_EQ(Engine::Files::ReadBytes(creation->SavePath()), before);
+    // Another picture is saved once the disk has room.
+    Open(ByNumbersCreation(kMagicPicture));
+    player.PaintSome(1);
+    player.GoBack();
+    Kill();
+    Relaunch();
+    EXPECT_NE(Engine::Files::ReadBytes(creation->SavePath()), before);
+    log.TakeErrors();
 }
 
 TEST_F(FullDiskJourney, AFreeCreationDeletedOnTheFullDiskIsGoneFromItsGrid) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -195,8 +196,12 @@ TEST_F(SuddenDeathJourney, PaintingOnAFullDiskStaysUntilTheDiskTakesItAndThePlay
     EXPECT_EQ(SavedGemCount(id), painted);
 }
 
-TEST_F(SuddenDeathJourney, ASaveThatTheGameMayNotWriteIsToldAtTheStartAndThePaintingStaysInMemory) {
+/// The save itself, or the folder that holds it, may not be written.
+class ASaveThatTheGameMayNotWrite : public SuddenDeathJourney, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ASaveThatTheGameMayNotWrite, IsToldAtTheStartAndThePaintingStaysInMemory) {
     constexpr auto kFree = Vorlin::GameMode::Free;
+    const bool folder = GetParam();
     Launch();
     const std::string save = Engine::Paths::Join(Engine::Paths::Persistent(), Vorlin::VorlinDB::kSaveFileName);
     Vorlin::VorlinDB::UnlockGems({"brillant-012", "navette-011"});
@@ -206,7 +211,7 @@ TEST_F(SuddenDeathJourney, ASaveThatTheGameMayNotWriteIsToldAtTheStartAndThePain
     player.GoBack();
     const int saved = SavedGemCount(id);
     Quit();
-    std::optional<ReadOnly> readOnly(save);
+    std::optional<ReadOnly> readOnly(folder ? std::filesystem::path(save).parent_path().string() : save);
     if (!readOnly->Holds()) GTEST_SKIP() << "this machine lets no file be made read-only";
     Relaunch();
     EXPECT_TRUE(NoticeCame(Vorlin::SaveNotices::kReadOnly));
@@ -229,6 +234,9 @@ TEST_F(SuddenDeathJourney, ASaveThatTheGameMayNotWriteIsToldAtTheStartAndThePain
     EXPECT_EQ(SavedGemCount(id), saved) << "the save was left as it was";
     EXPECT_EQ(Vorlin::Creation::Get(made->id), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ASaveThatTheGameMayNotWrite, ::testing::Bool(),
+                         [](const auto& made) { return made.param ? "ItsFolder" : "ItsFile"; });
 
 }  // namespace
 }  // namespace Pelmar::Testing

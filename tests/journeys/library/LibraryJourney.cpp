@@ -4,6 +4,7 @@
 #include "app/game/recap/CollectedGemRecapPopupViewController.hpp"
 #include "app/screens/banners/BannerCollectionView.hpp"
 #include "app/screens/calendar/DateGridViewController.hpp"
+#include "app/screens/grid/CategoryGridView.hpp"
 #include "app/screens/grid/CategoryGridViewController.hpp"
 #include "app/screens/library/LibraryCollectionCategoryViewCell.hpp"
 #include "app/screens/library/LibraryCollectionTitleViewCell.hpp"
@@ -13,6 +14,8 @@
 #include "app/screens/tabbar/VorlinTabBarViewController.hpp"
 #include "app/screens/variants/MultipleVorlinSelectionViewController.hpp"
 #include "engine/culture/Clock.hpp"
+#include "engine/interface/controls/Button.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/services/DeepLinks.hpp"
 #include "support/GameScreenTest.hpp"
@@ -76,6 +79,24 @@ protected:
         Settle();
     }
 
+    /// The middle of the variants popup's first card.
+    static Vec2 FirstColourModel() {
+        std::vector<Vec2> cards;
+        for (const auto* button : FindAll<Engine::Button>()) {
+            if (button->Owner().Name() == "ImageButton") cards.push_back(CenterOf(*button));
+        }
+        if (cards.empty()) throw std::runtime_error("The variants popup shows no card");
+        return std::ranges::min(cards, {}, &Vec2::x);
+    }
+
+    template <class Screen>
+    static int OpenScreens() {
+        return static_cast<int>(
+            std::ranges::count_if(UI::ScreenKeeper::Current().Screens(), [](const UI::UIViewController* screen) {
+                return dynamic_cast<const Screen*>(screen) && !screen->IsDismissed();
+            }));
+    }
+
     void Follow(const std::string& link) {
         Engine::Runtime::Get<Engine::DeepLinks>().Activated.Raise(link);
         Settle();
@@ -117,6 +138,61 @@ TEST_F(LibraryJourney, APictureFromItsRowIsPaintedToTheEndAndItsGemsAreCollected
     EXPECT_EQ(RowCounter(kFlowersRow), "1 / 30");
     EXPECT_EQ(PictureCells::Mark(PictureCell(kFlowersRow, kSmallPicture)), "1 / 3");
     EXPECT_GT(FindAll<UI::TabBarItem>().at(1)->GetBadge().Value(), 0);
+}
+
+TEST_F(LibraryJourney, ATapPastTheEdgeOfTheScreenOpensNoSecondGame) {
+    Launch();
+    Tap(PictureCell(kFlowersRow, kSmallPicture));
+    WaitForScreen<Vorlin::MultipleVorlinSelectionViewController>();
+    Settle();
+    // The next colour model's card stands partly past the edge, beyond the catcher of the opening's touches.
+    std::vector<Vec2> pictures;
+    for (const auto* button : FindAll<Engine::Button>()) {
+        if (button->Owner().Name() == "ImageButton") pictures.push_back(CenterOf(*button));
+    }
+    std::ranges::sort(pictures, {}, &Vec2::x);
+    ASSERT_GE(pictures.size(), 2u);
+    ASSERT_GT(pictures[1].x, Engine::Screen::SizeInPoints().x / 2);
+
+    TapLabel("Color Vorlin 1");
+    Tap(pictures[1]);
+    player.WaitForGame();
+    EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 1);
+    player.GoBack();
+    EXPECT_FALSE(Player::IsInGame());
+}
+
+TEST_F(LibraryJourney, TwoQuickTapsOnWhatOpensAScreenOpenItOnce) {
+    Launch();
+    Vorlin::PlayerProps::SetLastDailyGemUnlockingDate(Engine::Clock::Today());
+    // Each gap, in frames, between the two taps; later, the second tap lands on the screen that the first opened.
+    for (const int frames : {0, 1, 3, 10}) {
+        SCOPED_TRACE(frames);
+        const auto twice = [&](Vec2 at) {
+            Tap(at);
+            Step(frames);
+            Tap(at);
+        };
+        List().AnimateTo({kFlowersRow, 0}, UI::UICollectionView::TargetPosition::Front, 0);
+        Step();
+        twice(CenterOf(*List().VisibleCellAt({kFlowersRow, 0})));
+        Settle();
+        EXPECT_EQ(OpenScreens<Vorlin::CategoryGridViewController>(), 1);
+        Tap(Get<Vorlin::CategoryGridView>().BackButton());
+        Settle();
+        ASSERT_EQ(OpenScreens<Vorlin::CategoryGridViewController>(), 0);
+
+        twice(CenterOf(PictureCell(kFlowersRow, kSmallPicture)));
+        Settle();
+        EXPECT_EQ(OpenScreens<Vorlin::MultipleVorlinSelectionViewController>(), 1);
+        twice(FirstColourModel());
+        player.WaitForGame();
+        EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 1);
+        player.GoBack();
+        EXPECT_EQ(OpenScreens<Vorlin::GameViewController>(), 0);
+        CloseByCross();
+        ASSERT_EQ(OpenScreens<Vorlin::MultipleVorlinSelectionViewController>(), 0);
+    }
 }
 
 TEST_F(LibraryJourney, ALinkOpensTheCalendarAtTheLaunchAndWhileTheGameRunsButNeverDuringAGame) {

@@ -8,6 +8,7 @@
 #include "engine/database/Database.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/storage/Files.hpp"
 
 namespace Pelmar::Vorlin {
 
@@ -38,9 +39,14 @@ void UnsavedChanges::WriteHeld() {
         first->second.creation.Write(first->second.update);
         changes_.erase(first);
     }
-    if (unlocks_.empty()) return;
-    VorlinDB::InsertUnlockedAssets(unlocks_);
-    unlocks_.clear();
+    if (!unlocks_.empty()) {
+        VorlinDB::InsertUnlockedAssets(unlocks_);
+        unlocks_.clear();
+    }
+    // The save took a write, so the disk may take the previews again.
+    std::erase_if(previews_, [](const auto& preview) {
+        return static_cast<bool>(Engine::Files::Write(preview.first, preview.second));
+    });
 }
 
 const Creation* UnsavedChanges::Find(std::string_view creationID) const {
@@ -73,6 +79,19 @@ void UnsavedChanges::KeepUnlocks(std::span<const UnlockedAsset> unlocks) {
     for (const UnlockedAsset& unlock : unlocks) {
         if (!HoldsUnlock(unlock.asset_id)) unlocks_.push_back(unlock);
     }
+}
+
+const Engine::Bytes* UnsavedChanges::PreviewAt(std::string_view path) const {
+    const auto found = previews_.find(path);
+    return found == previews_.end() ? nullptr : &found->second;
+}
+
+void UnsavedChanges::KeepPreview(const std::string& path, Engine::Bytes jpeg) {
+    previews_.insert_or_assign(path, std::move(jpeg));
+}
+
+void UnsavedChanges::ForgetPreview(std::string_view path) {
+    if (const auto found = previews_.find(path); found != previews_.end()) previews_.erase(found);
 }
 
 }  // namespace Pelmar::Vorlin

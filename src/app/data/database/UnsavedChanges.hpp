@@ -9,12 +9,14 @@
 
 #include "app/data/records/Creation.hpp"
 #include "app/data/records/UnlockedAsset.hpp"
+#include "engine/data/Bytes.hpp"
 
 namespace Pelmar::Vorlin {
 
-/// The changes that the save refused, as on a full disk: the creations as the player left them, and the assets that
-/// were unlocked meanwhile. Every query of the save reads them in place of its rows, so that each screen shows what the
-/// player last saw; every later save writes them first. They last as long as the game runs.
+/// The changes that the save refused, as on a full disk: the creations as the player left them, the assets that were
+/// unlocked meanwhile, and the previews that could not be written. Every query of the save reads them in place of its
+/// rows, so that each screen shows what the player last saw; every later save writes them first. They last as long as
+/// the game runs.
 class UnsavedChanges {
 public:
     struct Change {
@@ -52,12 +54,20 @@ public:
     /// Adds those that are not held yet.
     void KeepUnlocks(std::span<const UnlockedAsset> unlocks);
 
+    // Previews, by the path of their file.
+
+    /// The picture that the disk refused to hold at that path; none when the file shows what the player left.
+    const Engine::Bytes* PreviewAt(std::string_view path) const;
+    void KeepPreview(const std::string& path, Engine::Bytes jpeg);
+    void ForgetPreview(std::string_view path);
+
 private:
     /// Each change is forgotten once it is written.
     void WriteHeld();
 
     std::map<std::string, Change, std::less<>> changes_;
     std::vector<UnlockedAsset> unlocks_;
+    std::map<std::string, Engine::Bytes, std::less<>> previews_;
 };
 
 }  // namespace Pelmar::Vorlin

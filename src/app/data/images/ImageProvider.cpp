@@ -1,5 +1,6 @@
 #include "app/data/images/ImageProvider.hpp"
 
+#include "app/data/database/UnsavedChanges.hpp"
 #include "app/data/images/DiskCache.hpp"
 #include "engine/graphics/Sprite.hpp"
 #include "engine/images/ImageCodec.hpp"
@@ -95,6 +96,17 @@ Routine ImageProvider::Fetch(std::shared_ptr<const Request> request, TextureHand
 
 Routine ImageProvider::LoadAddress(std::string address, const Request& request, Loaded& loaded) {
     const bool remote = !Engine::Uri::IsFile(address);
+    // A preview that the disk refused is shown from memory.
+    const std::optional<std::string> path = remote ? std::nullopt : Engine::Uri::ToPath(address);
+    if (const Engine::Bytes* refused = path ? UnsavedChanges::Current().PreviewAt(*path) : nullptr) {
+        auto decoding = DecodeOnWorker(*refused);
+        co_await decoding;
+        loaded.texture = decoding.Result();
+        if (loaded.texture) {
+            loaded.texture->SetName(address);
+            co_return;
+        }
+    }
     const std::optional<std::string> copy = remote ? DiskCache::Instance().InCache(address) : std::nullopt;
     if (copy) {
         // A damaged copy is the cache's own matter: it is fetched again without a word.

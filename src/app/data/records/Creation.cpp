@@ -67,7 +67,8 @@ std::vector<CreationIds> Creation::CreationsIdsWithType(CreationStatus status) {
 
 std::string Creation::URI(std::string_view creationID, std::string_view drawingID) {
     const std::string path = PreviewPathOf(creationID);
-    return Engine::Files::Exists(path) ? Engine::Uri::FromPath(path) : Drawing::ImageUriForID(drawingID);
+    const bool shown = UnsavedChanges::Current().PreviewAt(path) || Engine::Files::Exists(path);
+    return shown ? Engine::Uri::FromPath(path) : Drawing::ImageUriForID(drawingID);
 }
 
 ImageSource Creation::Preview(std::string_view creationID, std::string_view drawingID) {
@@ -120,11 +121,20 @@ std::string Creation::SavePath() const {
     return PreviewPathOf(id);
 }
 
+/// What the disk refuses is kept in memory, and shown in place of the file, until a write goes through.
 bool Creation::SaveImage(Engine::ByteView jpeg) const {
-    return Engine::Files::Write(SavePath(), jpeg).OrLog();
+    const std::string path = SavePath();
+    UnsavedChanges& unsaved = UnsavedChanges::Current();
+    if (!Engine::Files::Write(path, jpeg).OrLog()) {
+        unsaved.KeepPreview(path, Engine::Bytes(jpeg.begin(), jpeg.end()));
+        return false;
+    }
+    unsaved.ForgetPreview(path);
+    return true;
 }
 
 void Creation::Delete() {
+    UnsavedChanges::Current().ForgetPreview(SavePath());
     Engine::Files::Delete(SavePath()).OrLog();
     awaitsInsertion_ = false;
     Store(RemoveRow);
@@ -136,6 +146,7 @@ float Creation::GetSlotScaleFactor() const {
 }
 
 void Creation::Restart() {
+    UnsavedChanges::Current().ForgetPreview(SavePath());
     Engine::Files::Delete(SavePath()).OrLog();
     progress.clear();
     type = CreationStatus::PROGRESS;

@@ -99,7 +99,8 @@ Routine LoadStartBundles() {
     auto sounds = Audio::BundleExtensionsForAudio::LoadAsyncBundle();
     co_await sounds;
 
-    for (const char* bundle : {"gems", "embosses", "audio"}) {
+    // The sounds are not among them: without their bundle the game plays silently, and says so.
+    for (const char* bundle : {"gems", "embosses"}) {
         if (!Bundles::BundleManager::Instance().IsLoaded(bundle)) throw DamagedBundle(bundle);
     }
     // No board can be shown without the embosses, which are read all together or not at all.

@@ -11,9 +11,11 @@ constexpr float kTimeForAutoFadeOut = 0.2f;
 
 }  // namespace
 
-void HandWatcher::Init(UI::AnimatedTutorialHand& hand, IByNumbersWatchable& watchable) {
+void HandWatcher::Init(UI::AnimatedTutorialHand& hand, IByNumbersWatchable& watchable,
+                       Gameplay::Vorlin::GameManager& game) {
     hand_ = &hand;
     watchable_ = &watchable;
+    game_ = &game;
     hand.Hide();
 }
 

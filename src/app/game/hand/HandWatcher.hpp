@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/game/hand/IByNumbersWatchable.hpp"
-#include "core/events/EventsManager.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/tweens/Tween.hpp"
+#include "painting/session/GameManager.hpp"
 
 namespace Pelmar::UI {
 class AnimatedTutorialHand;
@@ -20,8 +20,8 @@ class HandWatcher : public Engine::Component {
 public:
     static constexpr std::string_view kHandlers = "vorlin-watcher";
 
-    /// Hides the hand.
-    void Init(UI::AnimatedTutorialHand& hand, IByNumbersWatchable& watchable);
+    /// Hides the hand. It hears the events of `game` alone.
+    void Init(UI::AnimatedTutorialHand& hand, IByNumbersWatchable& watchable, Gameplay::Vorlin::GameManager& game);
     void StartWatching();
     void StopWatching();
     /// A demonstration is playing; the hand's fading out is none.
@@ -35,7 +35,8 @@ protected:
     /// Events that were queued before the watching stopped are not passed on.
     template <class Event, class Handler>
     void Listen(Handler handler) {
-        EventsManager::RegisterEvent<Event>(kHandlers, *this, [this, handler](const Event& event) {
+        if (!game_) return;
+        game_->ListenToThisGame<Event>(kHandlers, *this, [this, handler](const Event& event) {
             if (watching_) handler(event);
         });
     }
@@ -47,6 +48,7 @@ protected:
 
     Handle<UI::AnimatedTutorialHand> hand_;
     Handle<IByNumbersWatchable> watchable_;
+    Handle<Gameplay::Vorlin::GameManager> game_;
     Tween displayingTween_;
     Tween fadeOut_;
     /// In seconds.

@@ -43,7 +43,7 @@ void AddShapeCategory(Gameplay::Vorlin::Shop& shop, const std::string& shape, Ge
 
 template <class Event, class Handler>
 void CustomFreeMode::Listen(Handler handler) {
-    EventsManager::RegisterEvent<Event>(kHandlers, *this, [this, handler](const Event&) {
+    manager_->ListenToThisGame<Event>(kHandlers, *this, [this, handler](const Event&) {
         if (listening_) handler();
     });
 }

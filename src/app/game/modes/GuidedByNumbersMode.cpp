@@ -18,10 +18,10 @@ GuidedByNumbersMode::GuidedByNumbersMode(GameViewController& controller) : contr
 void GuidedByNumbersMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     ByNumbersMode::Enable(manager);
     enabled_ = true;
-    EventsManager::RegisterEvent<Gameplay::Vorlin::GameFinishEvent>(kHandlers, *this,
-                                                                    [this](const Gameplay::Vorlin::GameFinishEvent&) {
-                                                                        if (enabled_) OnGameFinish();
-                                                                    });
+    manager.ListenToThisGame<Gameplay::Vorlin::GameFinishEvent>(kHandlers, *this,
+                                                                [this](const Gameplay::Vorlin::GameFinishEvent&) {
+                                                                    if (enabled_) OnGameFinish();
+                                                                });
     controller_.ShopWrapper().SetBasicButtonsDelegate(this);
     controller_.ToggleHowToPlay(false);
 }
@@ -54,7 +54,7 @@ Vec2 GuidedByNumbersMode::MagicFillButtonPosition() const {
 void GuidedByNumbersMode::InitHand(HandWatcher& watcher) {
     tutorialHand_ = &controller_.CreateAndAddTutorialHand();
     handWatcher_ = &watcher;
-    watcher.Init(*tutorialHand_, *this);
+    watcher.Init(*tutorialHand_, *this, *manager_);
 }
 
 void GuidedByNumbersMode::DisableHand() {

@@ -32,7 +32,7 @@ VisualizeMode::VisualizeMode(GameViewController& controller, SpecificButton pres
 
 void VisualizeMode::Enable(Gameplay::Vorlin::GameManager& manager) {
     manager_ = &manager;
-    EventsManager::RegisterEvent<Gameplay::Vorlin::InteractAtBoardEvent>(
+    manager.ListenToThisGame<Gameplay::Vorlin::InteractAtBoardEvent>(
         kHandlers, *this, [this](const Gameplay::Vorlin::InteractAtBoardEvent& event) {
             if (manager_) OnInteractAtBoard(event);
         });

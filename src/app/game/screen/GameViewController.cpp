@@ -109,10 +109,7 @@ void GameViewController::Init() {
 
 template <class Event, class Handler>
 void GameViewController::ListenToTheGame(Handler handler) {
-    EventsManager::RegisterEvent<Event>(
-        kHandlers, *this, [this, handler = std::move(handler)](Engine::Object* sender, const Event& event) {
-            if (gameManager_->IsFromThisGame(sender)) handler(event);
-        });
+    gameManager_->ListenToThisGame<Event>(kHandlers, *this, std::move(handler));
 }
 
 void GameViewController::ViewDidLoad() {

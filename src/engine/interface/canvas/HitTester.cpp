@@ -12,6 +12,7 @@
 #include "engine/interface/canvas/RectMask.hpp"
 #include "engine/interface/pointer/PointerDispatcher.hpp"
 #include "engine/rendering/Camera.hpp"
+#include "engine/rendering/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/SceneObject.hpp"
 
@@ -48,6 +49,12 @@ SceneObject* HitInBranch(SceneObject& object, const Canvas& canvas, Vec2 worldPo
 }  // namespace
 
 SceneObject* HitTester::ObjectAt(Vec2 screenPoint) {
+    // What lies past the edges is not shown, and the touch catcher of a transition does not reach there: a point
+    // outside the screen, such as that of a mouse let go outside the window, touches nothing.
+    const bool onScreen = screenPoint.x >= 0 && screenPoint.y >= 0 &&
+                          screenPoint.x < static_cast<float>(Screen::Width()) &&
+                          screenPoint.y < static_cast<float>(Screen::Height());
+    if (!onScreen) return nullptr;
     for (Canvas* canvas : TouchableCanvasesFrontFirst()) {
         const CanvasInheritance above(canvas->Owner().Parent());
         if (!above.shown || !above.blocksTouches) continue;

@@ -8,7 +8,8 @@ namespace Pelmar::Engine {
 /// Lets the graphics that the canvas beside it draws take touches.
 class HitTester final : public Component {
 public:
-    /// The object of the front-most graphic that takes touches at this screen point, over all canvases; or none.
+    /// The object of the front-most graphic that takes touches at this screen point, over all canvases; or none, also
+    /// for a point outside the screen.
     static SceneObject* ObjectAt(Vec2 screenPoint);
 
 private:

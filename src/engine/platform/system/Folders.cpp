@@ -46,10 +46,12 @@ Folders Folders::Locate(const std::optional<std::string>& dataDirectory) {
 
 FileResult Folders::Prepare() const {
     if (!HoldsGameData(streaming)) return {"the game's data is missing from " + streaming};
+    // A folder that exists but may not be written is no reason to stop: the game tells the player that it cannot
+    // save, and keeps what is painted in memory.
     for (const std::string& folder : {persistent, temporaryCache}) {
         if (folder.empty()) return {"there is no folder to save in; name one with --data-dir"};
         if (FileResult created = Files::CreateFolder(folder); !created) return created;
-        if (::access(folder.c_str(), W_OK | X_OK) != 0) return {"cannot write in " + folder};
+        if (::access(folder.c_str(), X_OK) != 0) return {"cannot open " + folder};
     }
     return {};
 }

@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyTheSoundsCanGoWithoutAPart) {
-    for (const char* bundle : {"gems", "embosses", "audio", "database"}) {
+    for (const char* bundle : {"gems", "embosses", "database"}) {
         const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, std::string("Bundles/") + bundle));
         const std::pair<const char*, std::optional<std::string>> unreadable[] = {
             {"missing", std::nullopt},
@@ -126,33 +126,37 @@ TEST_F(DamagedDataTest, ABundleThatCannotBeReadStopsTheGameWithOneLineAndOnlyThe
         }
 
         SCOPED_TRACE(std::string(bundle) + " with a scratch");
-        // Through the middle of the sounds a scratch costs the music; the gems, the embosses and the content cannot go
-        // without a part.
+        // The gems, the embosses and the content cannot go without a part.
         const std::string scratched = std::string(whole).replace(whole.size() / 2, 64, 64, '\x7f');
-        if (std::string_view(bundle) != "audio") {
-            EXPECT_THAT([&] { LaunchOn(StreamingWithBundle(bundle, scratched)); },
-                        ThrowsMessage<std::runtime_error>(HasSubstr("'" + std::string(bundle) + "' cannot be read")));
-            continue;
-        }
-        LaunchOn(StreamingWithBundle(bundle, scratched));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'GameLoop'")));
-        EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
-        Open(ByNumbersCreation(kSmallPicture));
-        player.PaintSome(3);
-        player.GoBack();
+        EXPECT_THAT([&] { LaunchOn(StreamingWithBundle(bundle, scratched)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("'" + std::string(bundle) + "' cannot be read")));
     }
+    // Through the middle of the sounds a scratch costs the music.
+    const std::string sounds = *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/audio"));
+    LaunchOn(StreamingWithBundle("audio", std::string(sounds).replace(sounds.size() / 2, 64, 64, '\x7f')));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'GameLoop'")));
+    EXPECT_NE(FindScreen<VorlinTabBarViewController>(), nullptr);
+    Open(ByNumbersCreation(kSmallPicture));
+    player.PaintSome(3);
+    player.GoBack();
 }
 
 TEST_F(DamagedDataTest, SoundsThatCannotBeReadAreToldOfOnceAndTheGamePlaysOnWithoutThem) {
     const std::string whole = *Files::ReadText(Engine::Paths::Join(shipped, "Bundles/audio"));
-    // The bundle begins with the header of the sound database; a clip lies in the middle.
+    // The bundle begins with the header of the sound database; a clip lies in the middle. A bundle that is missing,
+    // empty or cut short cannot be opened at all.
     constexpr std::size_t kHeader = 30;
-    for (const char* damaged : {"the header", "ClickGem_3.wav"}) {
+    const std::pair<const char*, std::optional<std::string>> damages[] = {
+        {"the header", std::string(whole).replace(0, kHeader, kHeader, '\x7f')},
+        {"ClickGem_3.wav", whole},
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& [damaged, content] : damages) {
         SCOPED_TRACE(damaged);
-        const bool header = std::string_view(damaged) == "the header";
-        const std::string streamingFolder =
-            StreamingWithBundle("audio", header ? std::string(whole).replace(0, kHeader, kHeader, '\x7f') : whole);
-        if (!header) FlipBytesInside(streamingFolder + "/Bundles/audio", damaged);
+        const std::string streamingFolder = StreamingWithBundle("audio", content);
+        if (std::string_view(damaged).ends_with(".wav")) FlipBytesInside(streamingFolder + "/Bundles/audio", damaged);
         LaunchOn(streamingFolder);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("'audio'")));
         EXPECT_TRUE(NoticeCame(SaveNotices::kSoundsUnreadable));

@@ -1,6 +1,8 @@
 #include "app/data/database/VorlinDB.hpp"
 #include "engine/storage/Paths.hpp"
 #include "gems/catalogue/GemInfos.hpp"
+#include "painting/modes/ByNumbersMode.hpp"
+#include "painting/shop/IShop.hpp"
 #include "support/GameScreenTest.hpp"
 
 namespace Pelmar::Testing {
@@ -198,6 +200,31 @@ TEST_F(GameViewControllerTest, TwoGamesOpenAtOnceLeaveEachByItsOwnBackButton) {
     under->BackButtonPressed();
     Advance(1);
     EXPECT_TRUE(!under || under->IsDismissed());
+}
+
+TEST_F(GameViewControllerTest, AGameUnderAnotherHearsNoneOfItsEvents) {
+    Handle<Game> under = &Show(ByNumbersCreation(kSmallPicture), GameMode::ByNumbers);
+    player.WaitForGame();
+    const auto* mode = dynamic_cast<const Gameplay::Vorlin::ByNumbersMode*>(under->Manager().GameMode());
+    ASSERT_TRUE(mode);
+    const auto& steps = mode->GetSteps().steps;
+    const auto stepOf = [&] {
+        const auto* item = under->ShopWrapper().GetShop().GetFirstSelectedItem();
+        return item ? item->GetGemId() : std::string();
+    };
+    const std::string step = stepOf();
+    ASSERT_FALSE(step.empty());
+    ASSERT_GT(steps.size(), 1u);
+
+    // The game over it starts, shows its first step, and is left.
+    Handle<Game> over = &Show(ByNumbersCreation(kMagicPicture), GameMode::ByNumbers);
+    player.WaitForGame();
+    over->BackButtonPressed();
+    Advance(1);
+    ASSERT_TRUE(!over || over->IsDismissed());
+    EXPECT_EQ(stepOf(), step);
+    EXPECT_EQ(under->Manager().Board().Pairs().size(), 0u);
+    EXPECT_FALSE(mode->IsStepOver());
 }
 
 }  // namespace Pelmar::Testing

@@ -151,7 +151,7 @@ TEST_F(SettingsTest, EachSwitchIsHeardAndKeptAcrossARestart) {
         TakePeakHeard();
         Advance(1);
         EXPECT_EQ(TakePeakHeard() > 0, music);
-        player.GoBack();
+        player.LeaveTutorial();
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(SettingsTest, TheHelpRowsOpenTheTutorialFromItsStartTheTipsAndTheContactF
     EXPECT_EQ(Player::Game().GetCreation()->vorlin, "tutonoheart_001");
     EXPECT_EQ(Player::GemCount(), 0);
     player.PaintSome(3);
-    player.GoBack();
+    player.LeaveTutorial();
     EXPECT_EQ(FindScreen<Settings>(), &settings);
 
     // Played again from its start, and to its end, it leads back here.
