@@ -132,6 +132,61 @@ void OpenAndLeaveGames(benchmark::State& state) {
 }
 BENCHMARK(OpenAndLeaveGames)->Arg(100)->Arg(300)->Unit(benchmark::kSecond)->Iterations(1);
 
+/// The longest time from one frame's input to the next's, so that the drawing between them counts, over a part.
+class LongestDrawnFrame {
+public:
+    LongestDrawnFrame() {
+        Engine::Runtime::On(Engine::Phase::Input).Subscribe([this] {
+            const Clock::time_point now = Clock::now();
+            if (last_) longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - *last_).count());
+            if (timing_) last_ = now;
+        });
+    }
+
+    /// Gives the whole part's time in milliseconds, from before `work` to the input of the frame after it.
+    template <class Work>
+    double Time(Testing::HeadlessApp& app, Work work) {
+        const Clock::time_point start = Clock::now();
+        timing_ = true;
+        last_ = start;
+        work();
+        app.Step();
+        timing_ = false;
+        last_.reset();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    double Longest() const { return longest_; }
+
+private:
+    bool timing_ = false;
+    std::optional<Clock::time_point> last_;
+    double longest_ = 0;
+};
+
+/// A picture opened again after it was opened and left, each frame drawn as in a window: "opening_ms" is the time from
+/// the press to the board at rest, and "longest_frame_ms" its longest frame, drawing included. The art that the game
+/// alone used is let go once it is left, so the second opening loads it again.
+void OpeningTheNextGame(benchmark::State& state) {
+    constexpr float kLibrarySeconds = 1;
+    Testing::HeadlessApp app;
+    app.SetDrawing(true);
+    app.Launch();
+    Testing::Player player(app);
+    const CreationPtr creation = Creation::GetOrCreate(*Drawing::Get("fox_001")->GetFirstByNumbers());
+    OpenGame(player, creation);
+    player.GoBack();
+    app.Advance(kLibrarySeconds);
+    LongestDrawnFrame frames;
+    for (auto _ : state) {
+        state.counters["opening_ms"] = frames.Time(app, [&] { OpenGame(player, creation); });
+        state.counters["longest_frame_ms"] = frames.Longest();
+    }
+    player.GoBack();
+    app.Quit();
+}
+BENCHMARK(OpeningTheNextGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// Two seconds of the library at rest, after five to settle. "frames_drawn" counts the frames that differed from the
 /// one before, which a window would draw; only the banner's button moves, when it bumps now and then.
 void StillLibrary(benchmark::State& state) {

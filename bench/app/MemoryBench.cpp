@@ -36,6 +36,8 @@ namespace {
 constexpr const char* kAloneVariable = "VORLIN_BENCH_ALONE";
 constexpr const char* kPeakCounter = "peak_rss_mb";
 constexpr const char* kBackOnLibraryCounter = "back_on_library_ratio";
+constexpr const char* kFirstLibraryCounter = "first_library_mb";
+constexpr const char* kBackOnLibraryMegabytesCounter = "back_on_library_mb";
 
 /// Of this process, in megabytes: "VmHWM" for the most that it has held in memory, "VmRSS" for what it holds now.
 double StatusMegabytes(std::string_view field) {
@@ -49,16 +51,31 @@ double StatusMegabytes(std::string_view field) {
     return 0;
 }
 
+/// Long enough for the library's pictures to arrive, and for what a screen that went held to be given back.
+constexpr float kLibraryRestSeconds = 1;
+
+/// The resident memory on the library, in megabytes, after it has rested.
+double LibraryAtRest(Testing::HeadlessApp& app) {
+    app.Advance(kLibraryRestSeconds);
+    return StatusMegabytes("VmRSS");
+}
+
+/// The resident memory on the first library and back on it after the games, in megabytes.
+struct LibraryMemory {
+    double first = 0;
+    double back = 0;
+};
+
 /// Forty different shipped pictures opened and left, drawn as in a window so that every texture is made, then the gem
-/// collection flung to its end. Gives the resident memory back on the library after the games over that of the first
-/// library.
-double PlayALongAfternoon(float scale) {
+/// collection flung to its end. Both measures of the library are taken once it shows its pictures: the first library
+/// is not measured before its previews and banners have arrived.
+LibraryMemory PlayALongAfternoon(float scale) {
     constexpr int kPictures = 40;
     constexpr int kFlings = 30;
     Testing::HeadlessApp app(Engine::ScreenSettings{.scale = scale});
     app.SetDrawing(true);
     app.Launch();
-    const double firstLibrary = StatusMegabytes("VmRSS");
+    LibraryMemory memory{.first = LibraryAtRest(app)};
     Testing::Player player(app);
     int opened = 0;
     for (const DrawingPtr& drawing : VorlinDB::AllDrawings()) {
@@ -71,7 +88,7 @@ double PlayALongAfternoon(float scale) {
         player.GoBack();
         if (++opened == kPictures) break;
     }
-    const double backOnLibrary = StatusMegabytes("VmRSS");
+    memory.back = LibraryAtRest(app);
     Testing::HeadlessApp::FindScreen<VorlinTabBarViewController>()->SetSelectedIndex(
         VorlinTabBarViewController::kGemsTab);
     app.Settle();
@@ -80,13 +97,14 @@ double PlayALongAfternoon(float scale) {
         app.Advance(0.5f);
     }
     app.Quit();
-    return backOnLibrary / firstLibrary;
+    return memory;
 }
 
 /// The counters that the afternoon's own process reports.
 struct AfternoonFigures {
     double peakMegabytes = 0;
-    double backOnLibraryRatio = 0;
+    double firstLibraryMegabytes = 0;
+    double backOnLibraryMegabytes = 0;
 };
 
 /// Of the benchmark's counters in the JSON that it printed; none when it is missing.
@@ -139,29 +157,35 @@ std::optional<AfternoonFigures> FiguresOfAFreshProcess(int scale) {
         OutputOfAFreshProcess("^ManyGamesThenCollection/scale:" + std::to_string(scale) + "/");
     if (!output) return std::nullopt;
     const std::optional<double> peak = CounterIn(*output, kPeakCounter);
-    const std::optional<double> ratio = CounterIn(*output, kBackOnLibraryCounter);
-    if (!peak || !ratio) return std::nullopt;
-    return AfternoonFigures{*peak, *ratio};
+    const std::optional<double> first = CounterIn(*output, kFirstLibraryCounter);
+    const std::optional<double> back = CounterIn(*output, kBackOnLibraryMegabytesCounter);
+    if (!peak || !first || !back) return std::nullopt;
+    return AfternoonFigures{*peak, *first, *back};
 }
 
 /// A player's long afternoon at the argument's pixels a point. "peak_rss_mb" is the peak resident memory of a process
-/// that launches the game and plays it, from the launch on, and "back_on_library_ratio" its resident memory back on the
-/// library after the games over that of the first library. It runs apart, so the benchmarks run before this one do not
-/// weigh on it.
+/// that launches the game and plays it, from the launch on; "first_library_mb" and "back_on_library_mb" its resident
+/// memory on the first library and back on the library after the games, and "back_on_library_ratio" the second over
+/// the first. It runs apart, so the benchmarks run before this one do not weigh on it.
 void ManyGamesThenCollection(benchmark::State& state) {
     const bool alone = std::getenv(kAloneVariable) != nullptr;
     const auto scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        std::optional<AfternoonFigures> figures;
         if (alone) {
-            const double ratio = PlayALongAfternoon(static_cast<float>(scale));
-            state.counters[kPeakCounter] = StatusMegabytes("VmHWM");
-            state.counters[kBackOnLibraryCounter] = ratio;
-        } else if (const std::optional<AfternoonFigures> figures = FiguresOfAFreshProcess(scale)) {
-            state.counters[kPeakCounter] = figures->peakMegabytes;
-            state.counters[kBackOnLibraryCounter] = figures->backOnLibraryRatio;
+            const LibraryMemory library = PlayALongAfternoon(static_cast<float>(scale));
+            figures = AfternoonFigures{StatusMegabytes("VmHWM"), library.first, library.back};
         } else {
-            state.SkipWithError("the afternoon's own process failed");
+            figures = FiguresOfAFreshProcess(scale);
         }
+        if (!figures) {
+            state.SkipWithError("the afternoon's own process failed");
+            continue;
+        }
+        state.counters[kPeakCounter] = figures->peakMegabytes;
+        state.counters[kFirstLibraryCounter] = figures->firstLibraryMegabytes;
+        state.counters[kBackOnLibraryMegabytesCounter] = figures->backOnLibraryMegabytes;
+        state.counters[kBackOnLibraryCounter] = figures->backOnLibraryMegabytes / figures->firstLibraryMegabytes;
         state.counters["scale"] = scale;
     }
 }

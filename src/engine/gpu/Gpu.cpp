@@ -14,6 +14,7 @@
 #include "engine/graphics/DrawListComparer.hpp"
 #include "engine/graphics/Shader.hpp"
 #include "engine/platform/window/Window.hpp"
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 
@@ -170,6 +171,7 @@ Gpu::Gpu() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    FreedMemory::Current().Freeing.Subscribe(*this, [this] { FreeUnused(); });
 }
 
 Gpu::~Gpu() = default;

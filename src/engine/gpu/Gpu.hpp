@@ -7,6 +7,7 @@
 #include "engine/graphics/ChangedParts.hpp"
 #include "engine/graphics/DrawList.hpp"
 #include "engine/graphics/Texture.hpp"
+#include "engine/runtime/Object.hpp"
 
 namespace Pelmar::Engine {
 
@@ -18,8 +19,8 @@ struct WindowChange {
 };
 
 /// Executes draw lists with OpenGL ES 3. It owns the GPU's copy of each texture and mesh, and frees it at the first
-/// drawing after the original has gone.
-class Gpu {
+/// drawing after the original has gone, or when the game gives freed memory back.
+class Gpu final : public Object {
 public:
     /// Without a window, the first call opens an invisible one. Throws when there is no OpenGL ES 3.
     static Gpu& Current();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/storage/Resources.hpp"
@@ -18,8 +19,22 @@ struct SpriteFile {
     std::vector<SpritePtr> sprites;
 };
 
-struct SpriteCache {
+/// Keeps each file's sprites while anything holds one of them or their texture, and until the game next gives memory
+/// back after the last has gone.
+struct SpriteCache final : Object {
     std::map<std::pair<std::string, TextureWrap>, SpriteFile> files;
+
+    SpriteCache() {
+        FreedMemory::Current().Releasing.Subscribe(*this, [this] { std::erase_if(files, IsUnused); });
+    }
+
+    /// The cache alone holds the file's sprites and texture; a file that is missing is remembered as such.
+    static bool IsUnused(const std::pair<const std::pair<std::string, TextureWrap>, SpriteFile>& entry) {
+        const SpriteFile& file = entry.second;
+        return file.texture &&
+               std::ranges::all_of(file.sprites, [](const SpritePtr& sprite) { return sprite.use_count() == 1; }) &&
+               file.texture.use_count() == 1 + static_cast<long>(file.sprites.size());
+    }
 };
 
 TexturePtr LoadSpriteTexture(const std::string& name, TextureWrap wrap) {

@@ -11,7 +11,10 @@ FreedMemory& FreedMemory::Current() {
 FreedMemory::FreedMemory() {
     KeepLargeBlocksApart();
     Runtime::On(Phase::EndOfFrame).Subscribe(*this, [this] {
-        if (framesToWait_ > 0 && --framesToWait_ == 0) ReturnFreePages();
+        if (framesToWait_ == 0 || --framesToWait_ > 0) return;
+        Releasing.Raise();
+        Freeing.Raise();
+        ReturnFreePages();
     });
 }
 

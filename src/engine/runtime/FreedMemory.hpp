@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.hpp"
 #include "engine/runtime/Object.hpp"
 
 namespace Pelmar::Engine {
@@ -14,9 +15,15 @@ public:
 
     FreedMemory();
 
-    /// Once the frame after this one has ended: what was destroyed during this frame has gone by then, and the GPU's
-    /// copies of its textures and meshes with it.
+    /// Once the frame after this one has ended: what was destroyed during this frame has gone by then.
     void GiveBackSoon() { framesToWait_ = kFramesToWait; }
+
+    /// Raised first when the memory goes back: each cache lets go of what it alone holds, which the next screen loads
+    /// again if it needs it.
+    Event<> Releasing;
+    /// Raised next: whatever keeps copies of things that have gone, as the GPU does of textures and meshes, frees them
+    /// now rather than at its next drawing, which a still screen may never ask for.
+    Event<> Freeing;
 
 private:
     static constexpr int kFramesToWait = 2;

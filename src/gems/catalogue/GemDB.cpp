@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/runtime/FreedMemory.hpp"
 #include "engine/runtime/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/storage/Resources.hpp"
@@ -52,6 +53,23 @@ GemDB::GemDB() {
     gemOrder_ = load("gems_order").AsStrings();
     const Engine::Json origins = load("gems_origin");
     for (const auto& [name, origin] : origins.Members()) gemOrigin_[name] = origin.AsString();
+    Engine::FreedMemory::Current().Releasing.Subscribe(*this, [this] { ReleaseUnused(); });
+}
+
+void GemDB::ReleaseUnused() {
+    const auto alone = [](const auto& held) { return held.use_count() == 1; };
+    // The materials first, as they hold the frames.
+    for (auto& [shader, materials] : cachedMaterials_)
+        std::erase_if(materials, [&](auto& entry) { return alone(entry.second); });
+    std::erase_if(cachedMaterials_, [](const auto& entry) { return entry.second.empty(); });
+    for (Engine::TexturePtr& frames : cachedFrames_) {
+        if (alone(frames)) frames.reset();
+    }
+    std::erase_if(cachedSprites_, [&](const auto& entry) {
+        return entry.second && alone(entry.second) && alone(entry.second->GetTexture());
+    });
+    // The embosses share one picture.
+    if (std::ranges::all_of(embosses_, [&](const auto& entry) { return alone(entry.second); })) embosses_.clear();
 }
 
 const GemInfos& GemDB::GetGemInfos(std::string_view gemID) {

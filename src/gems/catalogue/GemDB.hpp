@@ -9,6 +9,7 @@
 #include "engine/graphics/Material.hpp"
 #include "engine/graphics/Mesh.hpp"
 #include "engine/graphics/Sprite.hpp"
+#include "engine/runtime/Object.hpp"
 #include "gems/catalogue/GemBundles.hpp"
 #include "gems/catalogue/GemInfos.hpp"
 
@@ -16,11 +17,12 @@ namespace Pelmar::Gems {
 
 /// The catalogue of every gem, and what each is drawn with. All gems of a cut share its colourless frames and its
 /// shadow, loaded on first use, and a gem's materials carry its tint: so the art of all gems together stays under 60
-/// MB.
+/// MB. What is loaded stays while anything holds it, and until the game next gives memory back after the last has
+/// gone: the art of a game goes with the game.
 ///
 /// Whatever takes a gem id or a gem name throws `std::out_of_range` for an unknown one, except `FindGemInfos`. A
 /// texture or a sprite is none until its bundle is loaded.
-class GemDB {
+class GemDB final : public Engine::Object {
 public:
     using GemBundle = Gems::GemBundle;
     using Shape = GemInfos::shape_type;
@@ -68,6 +70,9 @@ public:
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
+
+    /// Drops the art that nothing outside the catalogue holds.
+    void ReleaseUnused();
 
     std::vector<GemInfos> gemData_;
     ByName<const GemInfos*> byID_;
