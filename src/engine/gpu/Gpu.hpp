@@ -30,9 +30,9 @@ public:
 
     /// The rest of the window is black. `changed` holds all that differs from the list shown before: unless it is
     /// everything, only that is drawn again. The window's back buffer holds the frame drawn `backBufferAge` frames
-    /// before, or anything at 0: what it lacks of this frame is drawn straight into it, and when it holds anything,
-    /// the changed parts are drawn over a kept picture of the last frame, which is copied to it whole. The parts given
-    /// back stay valid until the next frame.
+    /// before, or anything at 0: what it lacks of this frame is drawn straight into it, and when what it holds is not
+    /// known, the changed parts are drawn over a kept picture of the last frame, which is copied to it whole. The parts
+    /// given back stay valid until the next frame.
     WindowChange DrawToWindow(const DrawList& list, Viewport viewport, PixelSize windowSize,
                               const ChangedParts& changed, int backBufferAge);
     /// Draws where nobody looks and waits until the GPU has finished; for tests and benchmarks.
