@@ -136,6 +136,43 @@ void UploadArrays(const DrawList& list, GLuint buffer) {
     glUnmapBuffer(GL_UNIFORM_BUFFER);
 }
 
+/// A draw that samples no texture and reaches no pixel. The renderer holds on to the textures that its last draws
+/// sampled, deleted or not, until a later draw samples others in their units; a still screen draws nothing more, and
+/// the screens after a game may never use the units that the game did. This draw makes it let go at once.
+class DrawOfNothing {
+public:
+    DrawOfNothing() : program_(glCreateProgram()) {
+        Attach(GL_VERTEX_SHADER,
+               "#version 300 es\nvoid main() { gl_Position = vec4(2.0, 2.0, 0.0, 1.0); gl_PointSize = 1.0; }");
+        Attach(GL_FRAGMENT_SHADER,
+               "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(0.0); }");
+        glLinkProgram(program_);
+    }
+    DrawOfNothing(const DrawOfNothing&) = delete;
+    DrawOfNothing& operator=(const DrawOfNothing&) = delete;
+    ~DrawOfNothing() { glDeleteProgram(program_); }
+
+    /// Into the bound framebuffer, which it leaves as it was.
+    void Draw() const {
+        glUseProgram(program_);
+        glBindVertexArray(vertexArray_.Name());
+        glDrawArrays(GL_POINTS, 0, 1);
+        glFlush();
+    }
+
+private:
+    void Attach(GLenum stage, const char* source) const {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program_, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint program_;
+    GlVertexArray vertexArray_;
+};
+
 }  // namespace
 
 struct Gpu::Resources {
@@ -158,6 +195,7 @@ struct Gpu::Resources {
     /// Where each draw of the list being drawn in parts may reach, in pixels.
     std::vector<Viewport> covers;
     WindowFrames windowFrames;
+    DrawOfNothing drawOfNothing;
 };
 
 Gpu& Gpu::Current() {
@@ -404,8 +442,15 @@ void Gpu::BindTextures(const DrawList& list, const DrawCommand& command) {
 }
 
 void Gpu::FreeUnused() {
-    std::erase_if(resources_->textures, [](const auto& entry) { return entry.second.original.expired(); });
+    const auto deleted =
+        std::erase_if(resources_->textures, [](const auto& entry) { return entry.second.original.expired(); });
     std::erase_if(resources_->meshes, [](const auto& entry) { return entry.first.expired(); });
+    if (deleted == 0) return;
+    // Into a target that is always complete, whatever the window's state.
+    const GLuint white = Realize(*resources_->white);
+    glBindFramebuffer(GL_FRAMEBUFFER, resources_->framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, white, 0);
+    resources_->drawOfNothing.Draw();
 }
 
 }  // namespace Pelmar::Engine

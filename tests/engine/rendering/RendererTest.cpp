@@ -1,7 +1,10 @@
+#include <malloc.h>
+
 #include "engine/rendering/Camera.hpp"
 #include "engine/rendering/DrawingTest.hpp"
 #include "engine/rendering/FrameRecorder.hpp"
 #include "engine/rendering/SpriteMask.hpp"
+#include "engine/runtime/FreedMemory.hpp"
 
 namespace Pelmar::Engine {
 namespace {
@@ -163,6 +166,28 @@ TEST_F(RendererTest, OnlyAChangeThatShowsMakesANewFrame) {
     square.SetMaterial(
         MaterialOf("Glow", "#pragma fragment\nuniform float glow;\nvec4 Shade() { return vec4(glow); }"));
     EXPECT_TRUE(redrawsAfter([&] { Shader::Globals().SetFloat("glow", 0.2f); }));
+}
+
+TEST_F(RendererTest, ATextureThatWentGivesItsMemoryBackThoughNothingIsDrawnAfterIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed blocks for a while";
+#endif
+    // Large blocks are mapped apart, so what the renderer holds of the picture shows whole.
+    const auto mappedMegabytes = [] { return static_cast<double>(mallinfo2().hblkhd) / (1024 * 1024); };
+    SetDrawing(true);
+    SpriteRenderer& square = AddSquare(Color::White(), {0, 0}, 200);
+    // Read once before, as the picture that a read draws into stays.
+    EXPECT_THAT(PixelAt({0, 0}), LooksLike(Color::White()));
+    const double before = mappedMegabytes();
+    square.SetSprite(Sprite::Create(Texture::Create(Bitmap::Filled(2048, 2048, kBlue))));
+    EXPECT_THAT(PixelAt({0, 0}), LooksLike(kBlue));
+    EXPECT_GT(mappedMegabytes() - before, 16);
+
+    // The screen is left bare, as a still screen is once a game has gone, and the freed memory goes back.
+    square.Owner().Destroy();
+    FreedMemory::Current().GiveBackSoon();
+    Step(4);
+    EXPECT_LT(mappedMegabytes() - before, 1) << "megabytes still held";
 }
 
 TEST_F(RendererTest, OnlyAnUnlockedTabletTurns) {
