@@ -26,8 +26,10 @@ GlProgram::GlProgram(Variant variant) : variant_(variant), name_(glCreateProgram
     const std::string header =
         fmt::format("#version 300 es\n#define PASS {}\n{}{}", variant.pass,
                     variant.textured ? "#define TEXTURED\n" : "", variant.roundedClip ? "#define ROUNDED_CLIP\n" : "");
-    usable_ = Attach(GL_VERTEX_SHADER, header + variant.shader->VertexSource()) &&
-              Attach(GL_FRAGMENT_SHADER, header + variant.shader->FragmentSource()) && Link();
+    const std::string& name = variant.shader->Name();
+    usable_ = AttachStage(name_, GL_VERTEX_SHADER, header + variant.shader->VertexSource(), name) &&
+              AttachStage(name_, GL_FRAGMENT_SHADER, header + variant.shader->FragmentSource(), name) &&
+              LinkStages(name_, name);
     if (usable_) LocateInputs();
 }
 
@@ -35,7 +37,7 @@ GlProgram::~GlProgram() {
     glDeleteProgram(name_);
 }
 
-bool GlProgram::Attach(GLenum stage, const std::string& source) {
+bool GlProgram::AttachStage(GLuint program, GLenum stage, const std::string& source, std::string_view shaderName) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -44,19 +46,19 @@ bool GlProgram::Attach(GLenum stage, const std::string& source) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     InfoLog complaints{};
     glGetShaderInfoLog(shader, complaints.size(), nullptr, complaints.data());
-    glAttachShader(name_, shader);
+    glAttachShader(program, shader);
     glDeleteShader(shader);
     return Log::Assert(compiled, "The {} stage of the shader '{}' does not compile: {}",
-                       stage == GL_VERTEX_SHADER ? "vertex" : "fragment", variant_.shader->Name(), complaints.data());
+                       stage == GL_VERTEX_SHADER ? "vertex" : "fragment", shaderName, complaints.data());
 }
 
-bool GlProgram::Link() {
-    glLinkProgram(name_);
+bool GlProgram::LinkStages(GLuint program, std::string_view shaderName) {
+    glLinkProgram(program);
     GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
     InfoLog complaints{};
-    glGetProgramInfoLog(name_, complaints.size(), nullptr, complaints.data());
-    return Log::Assert(linked, "The shader '{}' does not link: {}", variant_.shader->Name(), complaints.data());
+    glGetProgramInfoLog(program, complaints.size(), nullptr, complaints.data());
+    return Log::Assert(linked, "The shader '{}' does not link: {}", shaderName, complaints.data());
 }
 
 void GlProgram::LocateInputs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gpu/GlObject.hpp"
@@ -33,9 +34,12 @@ public:
     /// Makes this the current program, with the command's values. `arrayBuffer` holds the list's arrays.
     void Use(const DrawList& list, const DrawCommand& command, float pixelWorldSize, GLuint arrayBuffer) const;
 
+    /// Compiles the source of one stage into `program`, and logs the compiler's complaints under the shader's name.
+    static bool AttachStage(GLuint program, GLenum stage, const std::string& source, std::string_view shaderName);
+    /// Links `program`, and logs the linker's complaints under the shader's name.
+    static bool LinkStages(GLuint program, std::string_view shaderName);
+
 private:
-    bool Attach(GLenum stage, const std::string& source);
-    bool Link();
     void LocateInputs();
 
     Variant variant_;

@@ -142,11 +142,15 @@ void UploadArrays(const DrawList& list, GLuint buffer) {
 class DrawOfNothing {
 public:
     DrawOfNothing() : program_(glCreateProgram()) {
-        Attach(GL_VERTEX_SHADER,
-               "#version 300 es\nvoid main() { gl_Position = vec4(2.0, 2.0, 0.0, 1.0); gl_PointSize = 1.0; }");
-        Attach(GL_FRAGMENT_SHADER,
-               "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(0.0); }");
-        glLinkProgram(program_);
+        // One point, outside the view.
+        constexpr const char* kVertex =
+            "#version 300 es\nvoid main() { gl_Position = vec4(2.0, 2.0, 0.0, 1.0); gl_PointSize = 1.0; }";
+        constexpr const char* kFragment =
+            "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(0.0); }";
+        constexpr std::string_view kName = "nothing";
+        usable_ = GlProgram::AttachStage(program_, GL_VERTEX_SHADER, kVertex, kName) &&
+                  GlProgram::AttachStage(program_, GL_FRAGMENT_SHADER, kFragment, kName) &&
+                  GlProgram::LinkStages(program_, kName);
     }
     DrawOfNothing(const DrawOfNothing&) = delete;
     DrawOfNothing& operator=(const DrawOfNothing&) = delete;
@@ -154,6 +158,7 @@ public:
 
     /// Into the bound framebuffer, which it leaves as it was.
     void Draw() const {
+        if (!usable_) return;
         glUseProgram(program_);
         glBindVertexArray(vertexArray_.Name());
         glDrawArrays(GL_POINTS, 0, 1);
@@ -161,15 +166,8 @@ public:
     }
 
 private:
-    void Attach(GLenum stage, const char* source) const {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-
     GLuint program_;
+    bool usable_ = false;
     GlVertexArray vertexArray_;
 };
 
